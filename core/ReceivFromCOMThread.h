@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+class TV520K_COM_Protocol;
+
+// Cuts the bytes the GUI thread hands over into frames and passes them to the link's decoder.
+class ReceivFromCOMThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxCollected = 2000;
+
+    explicit ReceivFromCOMThread(TV520K_COM_Protocol *link);
+    ~ReceivFromCOMThread() override;
+
+    void pushReceived(const QByteArray &bytes);
+    void stopReceiving();
+
+protected:
+    void run() override;
+
+private:
+    void collect(const QByteArray &bytes);
+
+    TV520K_COM_Protocol *link;
+    QMutex mutex;
+    QWaitCondition wake;
+    bool dataReady = false;
+    bool stop = false;
+    QByteArray inbox;
+    QByteArray frame;
+    bool inFrame = false;
+    quint8 previousByte = 0;
+};
