@@ -1,0 +1,26 @@
+#!/bin/sh
+# Builds the libFuzzer targets with clang (ASan + UBSan) in build-fuzz and runs each of them
+# for the given number of seconds (default 10).
+set -eu
+
+seconds="${1:-10}"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-fuzz"
+
+CXX=clang++ CC=clang cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVA_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+
+targets=""
+for src in "$root"/tools/fuzz/*.cpp; do
+    targets="$targets fuzz_$(basename "$src" .cpp)"
+done
+# shellcheck disable=SC2086
+ninja -C "$build" $targets
+
+for target in $targets; do
+    corpus="$build/corpus/$target"
+    mkdir -p "$corpus"
+    echo "== $target for ${seconds}s"
+    "$build/tools/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$build/$target-" "$corpus"
+done
