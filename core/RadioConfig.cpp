@@ -164,12 +164,3 @@ bool RadioConfig::powerCoefficientsChanged() const
 {
     return clientCoefficientPower.coefficients != hardwareInfo.powerCoefficients;
 }
-
-void RadioConfig::fixReferencesAfterDecode()
-{
-}
-
-void RadioConfig::fixReferencesBeforeEncode(const ListVersionBlocks &table)
-{
-    Q_UNUSED(table);
-}
