@@ -17,10 +17,14 @@ done
 # shellcheck disable=SC2086
 ninja -C "$build" $targets
 
+# Seeds: one consistent configuration, so the runs start from blocks that decode.
+seeds="$build/seeds"
+python3 "$root/tools/fuzz/make_seeds.py" "$seeds"
+
 for target in $targets; do
     corpus="$build/corpus/$target"
-    mkdir -p "$corpus"
+    mkdir -p "$corpus" "$seeds/$target"
     echo "== $target for ${seconds}s"
     "$build/tools/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$build/$target-" "$corpus"
+        -artifact_prefix="$build/$target-" "$corpus" "$seeds/$target"
 done
