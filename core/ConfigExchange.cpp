@@ -1,0 +1,6 @@
+#include "core/ConfigExchange.h"
+
+ConfigExchange::ConfigExchange()
+{
+    timer.setSingleShot(true);
+}
