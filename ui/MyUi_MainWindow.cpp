@@ -453,9 +453,17 @@ void MyUi_MainWindow::saveSettings(const QString &fileName)
 void MyUi_MainWindow::loadSettings(const QString &fileName)
 {
     QFile file(fileName);
+    QByteArray data;
     if (file.exists() && file.open(QIODevice::ReadOnly)) {
-        const QByteArray data = file.readAll();
+        data = file.readAll();
         file.close();
+    }
+    loadSettingsContent(data);
+}
+
+void MyUi_MainWindow::loadSettingsContent(const QByteArray &data)
+{
+    {
         QDataStream stream(data);
         stream.setByteOrder(QDataStream::LittleEndian);
         auto remaining = [&]() { return qint64(data.size()) - stream.device()->pos(); };

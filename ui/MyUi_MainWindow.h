@@ -82,6 +82,8 @@ public:
     bool buildSettings(QByteArray &out);
     void saveSettings(const QString &fileName);
     void loadSettings(const QString &fileName);
+    // The reading of loadSettings, on content already in memory (empty: no file).
+    void loadSettingsContent(const QByteArray &data);
     void fillRecentMenu();
     void addRecentFile(const QString &path);
     QString recentFilePath(QObject *action) const;
