@@ -599,6 +599,8 @@ void TestSimulator::pulledCableAndReopen()
         QVERIFY(!sim.isOpen());
         client.send(hex("01"));
         QVERIFY(client.receive(kSilenceWaitMs).isEmpty());
+        // The program's port sees the line go, as with a pulled USB adaptor.
+        QCOMPARE(client.serial().error(), QSerialPort::ResourceError);
     }
     QVERIFY(sim.reopen());
     QVERIFY(sim.isOpen());

@@ -18,6 +18,14 @@
 // Faults: setResultCode / setResultBeforeData / setResultMissing for (command, block or -1),
 //   setNakPacket(n, times), setSilentFromBlock(j), setWrongPacketNumber(n), clearFaults().
 // Log: writes(), flashSaves(), requests() (records of every executed request), clearLog().
+//
+// A request runs when its packets from 0 on hold records up to FF FF; the reply is each
+// command's data record (if any) and its result record, then FF FF, served from packet 0 on.
+// A resent last packet (its acknowledgement lost) is acknowledged again, not run twice.
+// The station's own checks: block above 16 or absent 7, a command of the wrong kind for the
+// block 11, a version above the listed one 1, a write shorter than its version 8, a record
+// too short for its block number or a length beyond 8388480 6, an unknown command 4.
+// A refused read carries no data record. Reading a block without contents gives its version.
 class SimBlockStation
 {
 public:

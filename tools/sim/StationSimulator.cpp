@@ -17,7 +17,8 @@ namespace {
 
 // Bytes waiting for a program that does not read are capped, as a station's buffer would be.
 constexpr int kMaxQueuedBytes = 1 << 20;
-constexpr int kMergeHoldMs = 200;
+// Short enough for a lone clock answer to beat the program's 100 ms wait.
+constexpr int kMergeHoldMs = 80;
 
 char bcd(int value)
 {
@@ -192,6 +193,11 @@ void StationSimulator::setNmea(const QStringList &answers, int periodMs)
         nextGps = qMin(nextGps, clock.elapsed() + nmeaPeriod);
     }
     wake();
+}
+
+void StationSimulator::setClockDelay(int ms)
+{
+    setAnswerDelay(0x21, ms);
 }
 
 void StationSimulator::setSilent(quint8 requestCode, bool on)

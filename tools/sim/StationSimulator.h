@@ -28,7 +28,7 @@
 //   26 boot version      -> 25 + setBootVersion bytes (default AA AA AA; empty = none)
 //   21 clock read        -> 22 + six BCD bytes hh mm ss DD MM YY in UTC, by setClockMode:
 //                           FixedClock (setClockBytes), PcClock, NoClock (00 00 00 02 00 00),
-//                           SilentClock (none)
+//                           SilentClock (none); setClockDelay(ms) delays the answer
 //   22 clock set         -> none; the six bytes go to clockSets() and become the fixed clock
 //   05 / 13 / 12         -> code + setMonitoring(code, bytes) (defaults 25 C8 0F / 08 / 60)
 //   18 accelerometer     -> 18 + three i16 LE in wire order Z, X, Y (setAccelerometer)
@@ -43,7 +43,7 @@
 // dropAnswers(count, code) drops the next count answers (of one answer code, or any with -1);
 // corruptAnswers(count, code) breaks their CRC (count -1 = until reset with 0);
 // setSplitFrames(pieces, delayMs) writes every frame in pieces; setMergeFrames(true) holds an
-// answer up to 200 ms to write it with the next one in one write; closeMaster() pulls the
+// answer up to 80 ms to write it with the next one in one write; closeMaster() pulls the
 // cable, reopen() serves a fresh pty (a new slave name).
 //
 // Log: requests() holds every request with a valid CRC and its time stamp in ms since start;
@@ -74,6 +74,7 @@ public:
     void setBootVersion(const QByteArray &bytes);
     void setClockMode(ClockMode mode);
     void setClockBytes(const QByteArray &bcd);
+    void setClockDelay(int ms);
     void setMonitoring(quint8 code, const QByteArray &bytes);
     void setAccelerometer(qint16 z, qint16 x, qint16 y);
     void setNmea(const QStringList &answers, int periodMs);

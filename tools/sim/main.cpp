@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QDataStream>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <csignal>
+#include <ctime>
+#include <iterator>
 
 namespace {
 
@@ -53,6 +56,58 @@ bool loadConfigFile(const QString &path, SimBlockStation &station)
     return true;
 }
 
+QByteArray contactsBlock()
+{
+    struct Contact {
+        const char *name;
+        quint8 type;
+        quint32 id;
+    };
+    static const Contact contacts[] = {{"Диспетчер", 0, 1001}, {"Бригада 1", 1, 2001},
+                                       {"Бригада 2", 1, 2002}};
+    QTextCodec *codec = QTextCodec::codecForName("Windows-1251");
+    QByteArray block = QByteArray::fromHex("0100");
+    block.append(char(std::size(contacts)));
+    for (const Contact &c : contacts) {
+        QByteArray name = codec->fromUnicode(QString::fromUtf8(c.name)).left(16);
+        name.append(QByteArray(16 - name.size(), '\0'));
+        block += name;
+        block.append(char(c.type));
+        block.append(char(c.id & 0xFF));
+        block.append(char((c.id >> 8) & 0xFF));
+        block.append(char((c.id >> 16) & 0xFF));
+    }
+    return block;
+}
+
+QByteArray textMessagesBlock()
+{
+    static const char *messages[] = {"На связи", "Вызываю диспетчера"};
+    QByteArray block = QByteArray::fromHex("0000");
+    block.append(char(std::size(messages)));
+    for (const char *text : messages) {
+        const QString message = QString::fromUtf8(text);
+        block.append(char(message.size() & 0xFF));
+        block.append(char(message.size() >> 8));
+        for (QChar ch : message) {
+            block.append(char(ch.unicode() & 0xFF));
+            block.append(char(ch.unicode() >> 8));
+        }
+    }
+    return block;
+}
+
+// The table blocks, which need no more than their version to read as empty tables; the
+// parameter blocks are left out, so a read and a write of the demo station go through.
+void loadDemoConfig(SimBlockStation &station)
+{
+    for (quint16 block : {0, 1, 2, 9, 11, 15, 16})
+        station.setBlockEntry(block, 0, SimBlockStation::AbsentBlock);
+    station.setBlockData(6, contactsBlock());
+    station.setBlockData(13, textMessagesBlock());
+    station.setBlockData(14, QByteArray::fromHex("000002000000FF02000101"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -95,7 +150,9 @@ int main(int argc, char **argv)
                      + StationSimulator::nmeaSentence("GPGSA,A,3,05,12,17,,,,,,,,,,1.8,1.2,1.3"),
                  StationSimulator::nmeaSentence("GPGSV,1,1,03,05,45,120,38,12,70,300,42,17,20,045,30")},
                 1000);
-    if (!configPath.isEmpty() && !loadConfigFile(configPath, sim.blocks())) {
+    if (configPath.isEmpty())
+        loadDemoConfig(sim.blocks());
+    else if (!loadConfigFile(configPath, sim.blocks())) {
         err << "cannot read " << configPath << "\n";
         return 1;
     }
