@@ -73,6 +73,9 @@ IPCtrl::IPCtrl(QWidget *parent)
             layout->addWidget(new QLabel(QStringLiteral("."), this), 0);
     }
 
+    // Focus given to the editor (an item view opening it) lands in the first octet.
+    setFocusProxy(fields.at(0));
+
     connect(this, &IPCtrl::signalTextChanged, this, &IPCtrl::slotTextChanged, Qt::QueuedConnection);
 }
 
