@@ -62,8 +62,8 @@ public:
     ConfigExchange(const ConfigExchange &) = delete;
     ConfigExchange &operator=(const ConfigExchange &) = delete;
 
-    // Band reported by the last structure read.
-    StationBand getStationBand() const { return stationBand; }
+    // Band reported by the last structure read; the write and clone jobs compare it.
+    StationBand stationBand = BandVHF;
 
     static void busyWait(int ms);
     static void appendResultRequest(QByteArray &request);
@@ -134,7 +134,6 @@ private:
                       const std::function<bool(int block)> &write);
 
     QTimer timer;
-    StationBand stationBand = BandVHF;
     // The awaited result of the last search came with a nonzero code (and was shown).
     bool awaitedRefused = false;
 };

@@ -1,0 +1,3 @@
+#include "editing/ScreenScale.h"
+
+double screenScaleFactor = 1.0;
