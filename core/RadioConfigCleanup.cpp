@@ -3,6 +3,7 @@
 // reference renumbered). Both repair silently and never fail.
 #include "core/ListVersionBlocks.h"
 #include "core/RadioConfig.h"
+#include "editing/TrimName.h"
 #include "parameters/ButtonFunctionCode.h"
 
 #include <array>
@@ -42,31 +43,11 @@ int members(const Entry &entry, int capacity)
     return qBound(0, int(entry.count), capacity);
 }
 
-// Same rule as the name editors: drop trailing characters that are not graphic.
-void trimTrailingNonGraphic(QString &name)
-{
-    int end = name.size();
-    while (end > 0) {
-        const QChar last = name.at(end - 1);
-        if (last.isLowSurrogate() && end > 1 && name.at(end - 2).isHighSurrogate()) {
-            const uint code = QChar::surrogateToUcs4(name.at(end - 2), last);
-            if (QChar::isPrint(code) && !QChar::isSpace(code))
-                break;
-            end -= 2;
-            continue;
-        }
-        if (last.isPrint() && !last.isSpace())
-            break;
-        --end;
-    }
-    name.truncate(end);
-}
-
 void cleanDecodedName(QString &name)
 {
     name.remove(QChar(0));
     if (!name.isEmpty())
-        trimTrailingNonGraphic(name);
+        trimName(name);
 }
 
 // Removes, in order, the members for which drop() holds.
