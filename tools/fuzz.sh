@@ -19,7 +19,9 @@ ninja -C "$build" $targets
 
 # Seeds: one consistent configuration, so the runs start from blocks that decode.
 seeds="$build/seeds"
-python3 "$root/tools/fuzz/make_seeds.py" "$seeds"
+if command -v python3 >/dev/null 2>&1; then
+    python3 "$root/tools/fuzz/make_seeds.py" "$seeds"
+fi
 
 for target in $targets; do
     corpus="$build/corpus/$target"
