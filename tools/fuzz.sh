@@ -1,9 +1,12 @@
 #!/bin/sh
-# Builds the libFuzzer targets with clang (ASan + UBSan) in build-fuzz and runs each of them
-# for the given number of seconds (default 10).
+# Builds the libFuzzer targets of the block codecs with clang (ASan + UBSan) in build-fuzz and
+# runs each of them for the given number of seconds (default 10). Further arguments name other
+# targets of tools/fuzz to run instead, e.g. "tools/fuzz.sh 5 gps_nmea".
 set -eu
 
 seconds="${1:-10}"
+[ $# -gt 0 ] && shift
+names="${*:-block_decoders config_roundtrip}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 
@@ -11,8 +14,8 @@ CXX=clang++ CC=clang cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVA_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 
 targets=""
-for src in "$root"/tools/fuzz/*.cpp; do
-    targets="$targets fuzz_$(basename "$src" .cpp)"
+for name in $names; do
+    targets="$targets fuzz_$name"
 done
 # shellcheck disable=SC2086
 ninja -C "$build" $targets
