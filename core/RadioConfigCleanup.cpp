@@ -185,9 +185,11 @@ void RadioConfig::fixReferencesAfterDecode()
     for (int i = 0; i < used(digitalChannel); ++i) {
         DigitalChannelArea::Entry &e = digitalChannel.entries[i];
         cleanDecodedName(e.name);
-        const bool calledExists = (e.callAbonnentKind == 0 && e.callAbonnentIndex < used(contacts))
-            || (e.callAbonnentKind == 1 && e.callAbonnentIndex < used(extendetContacts));
-        if (!calledExists && !(e.callAbonnentKind == 0 && e.callAbonnentIndex == kNone)) {
+        if (e.callAbonnentKind == 0) {
+            if (e.callAbonnentIndex != kNone && e.callAbonnentIndex >= used(contacts))
+                e.callAbonnentIndex = kNone;
+        } else if (e.callAbonnentKind != 1
+                   || (e.callAbonnentIndex != kNone && e.callAbonnentIndex >= used(extendetContacts))) {
             e.callAbonnentKind = 0;
             e.callAbonnentIndex = kNone;
         }
@@ -261,9 +263,10 @@ void RadioConfig::fixReferencesAfterDecode()
         FastClickActionArea::Entry &e = fastClickAction.entries[i];
         if (e.type > 2)
             e.type = 0;
-        const bool contactExists = (e.contactTable == 0 && e.contactRow < used(contacts))
-            || (e.contactTable == 1 && e.contactRow < used(extendetContacts));
-        if (!contactExists && !(e.contactTable == 0 && e.contactRow == kNone)) {
+        if (e.contactTable == 0) {
+            if (e.contactRow != kNone && e.contactRow >= used(contacts))
+                e.contactRow = kNone;
+        } else if (e.contactTable != 1 || (e.contactRow != kNone && e.contactRow >= used(extendetContacts))) {
             e.contactTable = 0;
             e.contactRow = kNone;
         }
@@ -360,11 +363,13 @@ void RadioConfig::fixReferencesBeforeEncode(const ListVersionBlocks &table)
     for (int i = 0; i < used(digitalChannel); ++i) {
         DigitalChannelArea::Entry &e = digitalChannel.entries[i];
         fixGroup(e.receivGroup);
-        if (e.callAbonnentKind == 0 && e.callAbonnentIndex != kNone)
-            e.callAbonnentIndex = contactRows.keeps(e.callAbonnentIndex) ? contactRows.moved(e.callAbonnentIndex) : kNone;
-        else if (e.callAbonnentKind == 1 && e.callAbonnentIndex >= used(extendetContacts))
-            e.callAbonnentIndex = kNone;
-        if (e.callAbonnentKind > 1 || (e.callAbonnentKind == 1 && e.callAbonnentIndex == kNone)) {
+        if (e.callAbonnentKind == 0) {
+            if (e.callAbonnentIndex != kNone)
+                e.callAbonnentIndex =
+                    contactRows.keeps(e.callAbonnentIndex) ? contactRows.moved(e.callAbonnentIndex) : kNone;
+        } else if (e.callAbonnentKind != 1
+                   || (e.callAbonnentIndex != kNone && e.callAbonnentIndex >= used(extendetContacts))) {
+            // A Tier III contact that is gone, or a table the station does not know: none.
             e.callAbonnentKind = 0;
             e.callAbonnentIndex = kNone;
         }

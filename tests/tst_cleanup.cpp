@@ -182,16 +182,17 @@ void TestCleanup::afterDecode_data()
     QTest::newRow("channel calling a missing Tier III contact calls none")
         << ConfigSetup([](RadioConfig &c) {
                c.extendetContacts.count = 5;
-               c.digitalChannel.count = 2;
+               c.digitalChannel.count = 3;
                c.digitalChannel.entries[0].callAbonnentKind = 1;
                c.digitalChannel.entries[0].callAbonnentIndex = 7;
                c.digitalChannel.entries[1].callAbonnentKind = 1;
                c.digitalChannel.entries[1].callAbonnentIndex = 4;
+               c.digitalChannel.entries[2].callAbonnentKind = 1; // a cleared Tier III reference stays
            })
         << ConfigCheck([](const RadioConfig &c) {
                const auto &d = c.digitalChannel.entries;
                return d[0].callAbonnentKind == 0 && d[0].callAbonnentIndex == kNone && d[1].callAbonnentKind == 1
-                   && d[1].callAbonnentIndex == 4;
+                   && d[1].callAbonnentIndex == 4 && d[2].callAbonnentKind == 1 && d[2].callAbonnentIndex == kNone;
            });
     QTest::newRow("channel calling a missing contact or an unknown table")
         << ConfigSetup([](RadioConfig &c) {
@@ -235,13 +236,15 @@ void TestCleanup::afterDecode_data()
         << ConfigSetup([](RadioConfig &c) {
                c.extendetContacts.count = 1;
                c.textMessages.count = 2;
-               c.fastClickAction.count = 2;
+               c.fastClickAction.count = 3;
                c.fastClickAction.entries[0] = {7, 1, 1, 2, 0};
                c.fastClickAction.entries[1] = {2, 1, 0, 1, 0};
+               c.fastClickAction.entries[2] = {1, 1, kNone, kNone, 0};
            })
         << ConfigCheck([](const RadioConfig &c) {
                return c.fastClickAction.entries[0] == FastClickActionArea::Entry{0, 0, kNone, kNone, 0}
-                   && c.fastClickAction.entries[1] == FastClickActionArea::Entry{2, 1, 0, 1, 0};
+                   && c.fastClickAction.entries[1] == FastClickActionArea::Entry{2, 1, 0, 1, 0}
+                   && c.fastClickAction.entries[2] == FastClickActionArea::Entry{1, 1, kNone, kNone, 0};
            });
     QTest::newRow("Tier III codes on missing rows")
         << ConfigSetup([](RadioConfig &c) {
@@ -448,11 +451,13 @@ void TestCleanup::beforeEncode_data()
                c.analogChannel.count = 1;
                c.analogChannel.entries[0].signalCalling1 = 2;
                c.analogChannel.entries[0].signalCalling2 = 1;
-               c.digitalChannel.count = 2;
+               c.digitalChannel.count = 3;
                c.digitalChannel.entries[0].callAbonnentKind = 1;
                c.digitalChannel.entries[0].callAbonnentIndex = 1;
                c.digitalChannel.entries[1].callAbonnentKind = 1;
                c.digitalChannel.entries[1].callAbonnentIndex = 0;
+               c.digitalChannel.entries[2].callAbonnentKind = 4;
+               c.digitalChannel.entries[2].callAbonnentIndex = 0;
                c.scanChannel.count = 1;
                c.scanChannel.entries[0] = {0, 2, {{1, 0}}};
                c.generalParametr.buttonCodes[0] = 0x0101;
@@ -465,7 +470,8 @@ void TestCleanup::beforeEncode_data()
                const auto &d = c.digitalChannel.entries;
                return c.analogChannel.entries[0].signalCalling1 == 0 && c.analogChannel.entries[0].signalCalling2 == 1
                    && d[0].callAbonnentKind == 0 && d[0].callAbonnentIndex == kNone && d[1].callAbonnentKind == 1
-                   && d[1].callAbonnentIndex == 0 && c.scanChannel.entries[0].count == 1
+                   && d[1].callAbonnentIndex == 0 && d[2].callAbonnentKind == 0 && d[2].callAbonnentIndex == kNone
+                   && c.scanChannel.entries[0].count == 1
                    && c.generalParametr.buttonCodes[0] == 0 && c.generalParametr.buttonCodes[1] == 0x0200
                    && c.tier3.buttonCodes[0] == 0 && c.tier3.buttonCodes[1] == 0x0500 && c.tier3.receiveGroup == kNone;
            });

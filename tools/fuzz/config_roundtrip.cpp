@@ -54,7 +54,7 @@ void requireReferencesValid(const RadioConfig &c)
         if (e.callAbonnentKind == 0)
             require(e.callAbonnentIndex == kNone || e.callAbonnentIndex < c.contacts.count);
         else
-            require(e.callAbonnentIndex < c.extendetContacts.count);
+            require(e.callAbonnentIndex == kNone || e.callAbonnentIndex < c.extendetContacts.count);
     }
     for (int i = 0; i < c.analogChannel.count; ++i) {
         for (int signal : {c.analogChannel.entries[i].signalCalling1, c.analogChannel.entries[i].signalCalling2})
