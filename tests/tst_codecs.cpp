@@ -1,3 +1,5 @@
+#include "core/ByteReader.h"
+#include "core/ByteWriter.h"
 #include "core/CodecResult.h"
 #include "core/ListVersionBlocks.h"
 #include "core/RadioConfig.h"
@@ -513,7 +515,7 @@ class TestCodecs : public QObject
 private slots:
     void fixtureDecodesToItsArea_data();
     void fixtureDecodesToItsArea();
-    void areaEncodesToFixtureBytes_data() { fixtureDecodesToItsArea_data(); }
+    void areaEncodesToFixtureBytes_data();
     void areaEncodesToFixtureBytes();
     void lengthOffByOneFailsAndKeepsArea_data() { fixtureDecodesToItsArea_data(); }
     void lengthOffByOneFailsAndKeepsArea();
@@ -536,6 +538,8 @@ private slots:
     void encoderRefusesWhatDecoderCannotTakeBack_data();
     void encoderRefusesWhatDecoderCannotTakeBack();
     void buttonCodeHelpers();
+    void readerFailsPastTheEnd();
+    void writerAndReaderAgreeOnEveryWidth();
 };
 
 void TestCodecs::fixtureDecodesToItsArea_data()
@@ -543,6 +547,15 @@ void TestCodecs::fixtureDecodesToItsArea_data()
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(fixtures().size()); ++i)
         QTest::newRow(fixtures()[i].label.constData()) << i;
+}
+
+void TestCodecs::areaEncodesToFixtureBytes_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(fixtures().size()); ++i) {
+        if (fixtures()[i].hasEncoder) // block 15 is never encoded
+            QTest::newRow(fixtures()[i].label.constData()) << i;
+    }
 }
 
 void TestCodecs::fixtureDecodesToItsArea()
@@ -558,8 +571,6 @@ void TestCodecs::areaEncodesToFixtureBytes()
 {
     QFETCH(int, index);
     const Fixture &f = fixtures()[index];
-    if (!f.hasEncoder)
-        QSKIP("block without an encoder");
     QByteArray out;
     QCOMPARE(int(expected(f).encodeBlock(f.block, f.version, out)), int(CodecOk));
     QCOMPARE(out.toHex(' '), f.bytes.toHex(' '));
@@ -989,6 +1000,55 @@ void TestCodecs::buttonCodeHelpers()
     QCOMPARE(ButtonFunction::row(code), quint8(2));
     QVERIFY(ButtonFunction::kind(0x0405) == ButtonFunctionKind::Contact);
     QCOMPARE(ButtonFunction::row(0x04FF), ButtonFunction::kNoRow);
+}
+
+void TestCodecs::readerFailsPastTheEnd()
+{
+    const QByteArray bytes = hex("01 02 03");
+    ByteReader r(bytes);
+    QCOMPARE(int(r.u16()), 0x0201);
+    QVERIFY(r.has(1));
+    QVERIFY(!r.has(2));
+    QCOMPARE(int(r.u16()), 0); // one byte left: nothing is read
+    QVERIFY(!r.ok());
+    QCOMPARE(r.remaining(), 0);
+    QCOMPARE(int(r.u8()), 0);
+    QVERIFY(r.utf16(1).isNull());
+
+    ByteReader text(bytes);
+    QVERIFY(text.utf16(0x7FFFFFFF).isNull()); // a huge count allocates nothing
+    QVERIFY(!text.ok());
+    ByteReader negative(bytes);
+    QVERIFY(negative.bytes(-1).isEmpty());
+    QVERIFY(!negative.ok());
+}
+
+void TestCodecs::writerAndReaderAgreeOnEveryWidth()
+{
+    QByteArray out;
+    ByteWriter w(out);
+    w.u8(0x1FF);
+    w.u16(0xABCD);
+    w.u24(0x123456);
+    w.u32(0x89ABCDEF);
+    w.u24(quint32(-2));
+    w.signMagnitude(-31);
+    w.signMagnitude(31);
+    w.fixedText(QStringLiteral("Ёж?"), 5, ' ');
+    w.utf16(QStringLiteral("Я"));
+    QCOMPARE(out.toHex(' '), hex("FF CDAB 563412 EFCDAB89 FEFFFF 3F 1F A8E63F2020 2F04").toHex(' '));
+    ByteReader r(out);
+    QCOMPARE(int(r.u8()), 0xFF);
+    QCOMPARE(int(r.u16()), 0xABCD);
+    QCOMPARE(r.u24(), 0x123456u);
+    QCOMPARE(r.u32(), 0x89ABCDEFu);
+    QCOMPARE(r.s24(), -2);
+    QCOMPARE(int(r.signMagnitude()), -31);
+    QCOMPARE(int(r.signMagnitude()), 31);
+    QCOMPARE(r.fixedText(5), QStringLiteral("Ёж?  "));
+    QCOMPARE(r.utf16(1), QStringLiteral("Я"));
+    QVERIFY(r.ok());
+    QCOMPARE(r.remaining(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCodecs)
