@@ -65,9 +65,9 @@ void removeMembers(Entry &entry, Array &rows, int capacity, Drop drop)
     entry.count = kept;
 }
 
-bool signalUsable(const AnalogSignalArea &signals, int row)
+bool signalUsable(const AnalogSignalArea &callSignals, int row)
 {
-    return row < used(signals) && signals.entries[row].count >= 1;
+    return row < used(callSignals) && callSignals.entries[row].count >= 1;
 }
 
 bool groupUsable(const ReceivGroupsArea &groups, int row)
@@ -91,7 +91,6 @@ public:
         rows = used(area);
     }
 
-    bool exists(int row) const { return row < rows; }
     bool keeps(int row) const { return row < rows && kept[row]; }
     quint8 moved(int row) const { return row < rows ? quint8(target[row]) : quint8(row); }
 
