@@ -157,6 +157,13 @@ void TestRadioConfig::emptyBlockListDecodesToFactoryCoefficients()
     QVERIFY(error.isEmpty());
     QVERIFY(c.clientCoefficientPower.coefficients == (std::array<quint8, 3>{{4, 5, 6}}));
     QVERIFY(!c.powerCoefficientsChanged());
+
+    // The clean-up ran: the models receive the defaults with gains of 0 dB.
+    Models models({1});
+    c.loadModels(models.list);
+    QCOMPARE(models.model(1)->loaded.generalParametr.dmrId, 1u);
+    QCOMPARE(int(models.model(1)->loaded.generalParametr.micGain), 0);
+    QCOMPARE(int(models.model(1)->loaded.generalParametr.headsetMicGain), 0);
 }
 
 void TestRadioConfig::everyPresentBlockDecodesWithoutModels()
