@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(std::vector<quint32>)
 
 class TestEditors : public QObject
 {
