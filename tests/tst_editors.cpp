@@ -1,5 +1,6 @@
 // The editor widgets: IPv4 address, duration, PL tone and DCS code.
 
+#include "editing/ColumnBinding.h"
 #include "editing/IPCtrl.h"
 #include "editing/QDoubleSpinBoxTPL.h"
 #include "editing/QIntervalTime.h"
@@ -37,6 +38,7 @@ private slots:
     void leavingAnEmptyFieldFillsZero();
     void setTextNormalises_data();
     void setTextNormalises();
+    void addressBindingShowsAndReadsTheCanonicalText();
 
     // QIntervalTime
     void unitWordsAgreeWithTheNumber_data();
@@ -49,6 +51,7 @@ private slots:
     void setRangeIgnoresEmptyAndSameRanges();
     void setEnabledGreysOnlyTheSpinBoxes();
     void widthsFollowTheScreenScale();
+    void durationTravelsInAVariant();
 
     // PL and DCS
     void plToneAndCodeFollowEachOther_data();
@@ -243,6 +246,15 @@ void TestEditors::setTextNormalises()
         QCOMPARE(field(i)->text(), parts.at(i));
 }
 
+void TestEditors::addressBindingShowsAndReadsTheCanonicalText()
+{
+    const ColumnBinding binding = ColumnBinding::ipAddress(address);
+    binding.setter(binding.widget, QString("10.0.0.300"));
+    QCOMPARE(field(3)->text(), QString("255"));
+    field(1)->setText("7");
+    QCOMPARE(binding.getter(binding.widget).toString(), QString("10.7.0.255"));
+}
+
 namespace {
 
 struct DurationEditor {
@@ -416,6 +428,14 @@ void TestEditors::widthsFollowTheScreenScale()
     QCOMPARE(e.editor->daySpin()->maximumWidth(), 60);
     QCOMPARE(e.editor->dayLabelWidget()->minimumWidth(), 60);
     QCOMPARE(e.editor->secondLabelWidget()->maximumWidth(), 67);
+}
+
+void TestEditors::durationTravelsInAVariant()
+{
+    const DurationParts parts{1, 2, 3, 4};
+    const QVariant v = QVariant::fromValue(parts);
+    QVERIFY(v.canConvert<DurationParts>());
+    QCOMPARE(v.value<DurationParts>(), parts);
 }
 
 namespace {
