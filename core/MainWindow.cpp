@@ -23,12 +23,14 @@ static void initResources()
 
 const char *const MainWindow::kProgramVersion = "2.7";
 const char *const MainWindow::kSettingsFileName = "settings.s520k";
+const char *const MainWindow::kLogFileName = "log.txt";
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent, Qt::WindowFlags()), protocol(new TV520K_COM_Protocol)
 {
     initResources();
     settingsPath = QDir::current().absoluteFilePath(QString::fromLatin1(kSettingsFileName));
+    logPath = QDir::current().absoluteFilePath(QString::fromLatin1(kLogFileName));
     versions.reset();
 
     auto *uiObject = new My_Ui::MainWindow(this);
@@ -52,6 +54,8 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     ui->saveSettings(settingsPath);
+    // Monitors stop while the port is still open, so the station hears e.g. GPS reports off.
+    ui->stopMonitoring();
     protocol->closeIfOpen(true);
     delete ui;
     ui = nullptr;

@@ -23,6 +23,7 @@ class MainWindow : public QMainWindow
 public:
     static const char *const kProgramVersion;
     static const char *const kSettingsFileName;
+    static const char *const kLogFileName;
 
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -36,6 +37,7 @@ public:
     QProgressDialog *jobDialog() const { return progressDialog; }
     // Fixed at start-up, so a later change of the working directory does not move them.
     QString settingsFilePath() const { return settingsPath; }
+    QString logFilePath() const { return logPath; }
 
     static QString aboutText();
 
@@ -71,4 +73,5 @@ private:
     ConfigExchange exchange;
     My_Ui::MainWindow *ui = nullptr;
     QString settingsPath;
+    QString logPath;
 };

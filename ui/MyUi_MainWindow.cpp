@@ -1,19 +1,34 @@
 #include "ui/MyUi_MainWindow.h"
 
+#include "core/ConfigExchange.h"
 #include "core/MainWindow.h"
+#include "ui/_ClockMonitoring.h"
+#include "ui/_GPSParametr.h"
+#include "ui/_MonitoringAcselerometrParametr.h"
+#include "ui/_MonitoringParametr.h"
+#include "ui/_ParametrParametr.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QtEndian>
 #include <QAction>
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSpacerItem>
+#include <QVBoxLayout>
 #include <QGridLayout>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QHBoxLayout>
 #include <QSaveFile>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -115,9 +130,96 @@ QWidget *MyUi_MainWindow::addPage()
     return page;
 }
 
-// Each page is a plain widget in the stack until its tables and panels are built into it.
-void MyUi_MainWindow::buildAboutDevicePage(const QFont &, const QFont &) { pageAboutDevice = addPage(); }
-void MyUi_MainWindow::buildParametersPage(const QFont &, const QFont &) { pageParameters = addPage(); }
+void MyUi_MainWindow::buildAboutDevicePage(const QFont &, const QFont &pageFont)
+{
+    pageAboutDevice = new QWidget;
+    pageAboutDevice->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    auto *grid = new QGridLayout(pageAboutDevice);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *box = new QGroupBox(pageAboutDevice);
+    box->setMinimumSize(390, 0);
+    box->setMaximumSize(390, QWIDGETSIZE_MAX);
+    // The station software version line of the hardware-information form.
+    auto *form = new QGridLayout(box);
+    auto *label = new QLabel(QStringLiteral("Версия ПО:"), box);
+    label->setFont(pageFont);
+    versionEdit = new QLineEdit(box);
+    versionEdit->setFrame(false);
+    versionEdit->setReadOnly(true);
+    versionEdit->setFont(pageFont);
+    form->addWidget(label, 3, 0);
+    form->addWidget(versionEdit, 3, 1, 1, 3);
+    grid->addWidget(box, 0, 0);
+    grid->addItem(new QSpacerItem(539, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
+    grid->addItem(new QSpacerItem(20, 544, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+    pageStack->addWidget(pageAboutDevice);
+}
+
+void MyUi_MainWindow::buildParametersPage(const QFont &smallFont, const QFont &pageFont)
+{
+    pageParameters = new QWidget;
+    auto *layout = new QVBoxLayout(pageParameters);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pageParameters);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 1088, 677);
+    parametrParametr.reset(new _ParametrParametr(this, contents, smallFont, pageFont));
+    scroll->setWidget(contents);
+    layout->addWidget(scroll);
+    pageStack->addWidget(pageParameters);
+}
+
+void MyUi_MainWindow::buildManDownPage(const QFont &, const QFont &pageFont)
+{
+    pageManDown = new QWidget;
+    auto *layout = new QVBoxLayout(pageManDown);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(6);
+    const int margin = pageManDown->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    row->setContentsMargins(margin, margin, 0, margin);
+    auto *scroll = new QScrollArea(pageManDown);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 846, 394);
+    auto *grid = new QGridLayout(contents);
+    grid->setSpacing(6);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *accelerometerBox = new QGroupBox(QStringLiteral("Акселерометр:"), contents);
+    accelerometerBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    grid->addWidget(accelerometerBox, 0, 0);
+    auto *monitorBox = new QGroupBox(QStringLiteral("Мониторинг акселерометра:"), contents);
+    monitorBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    monitorBox->setMinimumWidth(500);
+    monitoringAcselerometrParametr.reset(new _MonitoringAcselerometrParametr(this, monitorBox, pageFont));
+    grid->addWidget(monitorBox, 0, 1);
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+    scroll->setWidget(contents);
+    accelerometerBox->raise();
+    monitorBox->raise();
+    row->addWidget(scroll);
+    layout->addLayout(row);
+    pageStack->addWidget(pageManDown);
+}
+
+void MyUi_MainWindow::buildGpsPage(const QFont &smallFont, const QFont &pageFont)
+{
+    pageGps = new QWidget;
+    gpsParametr.reset(new _GPSParametr(this, pageGps, smallFont, pageFont));
+    pageStack->addWidget(pageGps);
+}
+
+// The list and remaining parameter pages stay plain widgets in the stack until their tables and
+// panels are built into them.
 void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
 void MyUi_MainWindow::buildConfigButtonsPage(const QFont &, const QFont &) { pageConfigButtons = addPage(); }
 void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &) { pagePositions = addPage(); }
@@ -128,8 +230,6 @@ void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &) { pageCont
 void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &) { pageGroupContacts = addPage(); }
 void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &) { pageTextMessages = addPage(); }
 void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &) { pageFastAction = addPage(); }
-void MyUi_MainWindow::buildManDownPage(const QFont &, const QFont &) { pageManDown = addPage(); }
-void MyUi_MainWindow::buildGpsPage(const QFont &, const QFont &) { pageGps = addPage(); }
 void MyUi_MainWindow::buildNetworkPage(const QFont &, const QFont &) { pageNetwork = addPage(); }
 
 void MyUi_MainWindow::createActions()
@@ -348,10 +448,47 @@ void MyUi_MainWindow::getModels(std::vector<MyBaseAbstractModel *> &models)
 
 void MyUi_MainWindow::commitPanels() {}
 
-QAbstractButton *MyUi_MainWindow::parameterMonitorButton() const { return nullptr; }
-QAbstractButton *MyUi_MainWindow::clockPollBox() const { return nullptr; }
-QAbstractButton *MyUi_MainWindow::accelerometerMonitorButton() const { return nullptr; }
-QAbstractButton *MyUi_MainWindow::gpsMonitorButton() const { return nullptr; }
+_ClockMonitoring *MyUi_MainWindow::clockMonitoring() const
+{
+    return parametrParametr ? parametrParametr->clockMonitoring() : nullptr;
+}
+
+QAbstractButton *MyUi_MainWindow::parameterMonitorButton() const
+{
+    _MonitoringParametr *monitor = parametrParametr ? parametrParametr->monitoringParametr() : nullptr;
+    return monitor ? monitor->monitorButton() : nullptr;
+}
+
+QAbstractButton *MyUi_MainWindow::clockPollBox() const
+{
+    _ClockMonitoring *clock = clockMonitoring();
+    return clock ? clock->pollBox() : nullptr;
+}
+
+QAbstractButton *MyUi_MainWindow::accelerometerMonitorButton() const
+{
+    return monitoringAcselerometrParametr ? monitoringAcselerometrParametr->monitorButton() : nullptr;
+}
+
+QAbstractButton *MyUi_MainWindow::gpsMonitorButton() const
+{
+    return gpsParametr ? gpsParametr->monitorButton() : nullptr;
+}
+
+QLineEdit *MyUi_MainWindow::softwareVersionEdit() const
+{
+    return versionEdit;
+}
+
+bool MyUi_MainWindow::showStationVersion(QProgressDialog *dialog)
+{
+    QString text;
+    if (!ownerWindow->configExchange().readStationVersion(ownerWindow->protocolLink(), dialog, text))
+        return false;
+    if (QLineEdit *edit = softwareVersionEdit())
+        edit->setText(text);
+    return true;
+}
 
 namespace {
 const QString kMonitorRunning = QStringLiteral("Откл. Мониторинг");

@@ -15,6 +15,7 @@ class MyBaseAbstractModel;
 class QAbstractButton;
 class QAction;
 class QFrame;
+class QLineEdit;
 class QGridLayout;
 class QMenu;
 class QMenuBar;
@@ -25,6 +26,7 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 
+class _ClockMonitoring;
 class _HardwareInfoModel;
 class _CurrentHardwareInfo;
 class _ClientCoefficientPowerModel;
@@ -73,6 +75,11 @@ public:
     void setComPortState(bool open);
     void setBandMode(quint8 band);
     void commitPanels();
+    bool showStationVersion(QProgressDialog *dialog);
+    // The "Об устройстве" page's "Версия ПО:" field.
+    QLineEdit *softwareVersionEdit() const;
+    // The clock group of page "Параметры"; null while that page has none.
+    _ClockMonitoring *clockMonitoring() const;
 
     bool isMonitoringActive() const;
     void enableMonitoring();
@@ -184,6 +191,8 @@ public:
     QByteArray lastSettings;
 
 private:
+    QLineEdit *versionEdit = nullptr;
+
     void createActions();
     void createMenus();
     void createToolBar();
