@@ -64,7 +64,7 @@ RadioConfig build(int contacts, int channels, int groups, int members, int scans
         e.type = AnalogSignalArea::kManualType;
         e.count = tones;
         for (int t = 0; t < tones; ++t)
-            e.tones[size_t(t)] = {quint16(400 + 10 * t + s), quint16(100 + t)};
+            e.tones[size_t(t)] = {quint16(400 + 10 * t + s), quint16(100 + 10 * t)}; // the station keeps 10 ms steps
     }
     c.extendetContacts.count = exContacts;
     for (int i = 0; i < exContacts; ++i) {
