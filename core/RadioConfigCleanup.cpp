@@ -228,6 +228,8 @@ void RadioConfig::fixReferencesAfterDecode()
             mode = kModeScan;
         p.typePosition = mode;
         p.indexList = mode == kModeOff ? 0 : quint8(r + 1);
+        // The kind of the chosen scan group, so a record written back without the models keeps it.
+        p.scanKind = mode == kModeScan ? quint8(b) : 0;
     }
 
     // 9: Tier III parameters.

@@ -162,7 +162,7 @@ void TestCleanup::afterDecode_data()
                c.digitalChannel.count = 1;
                c.position.entries[4] = {5, 0, 0};
            })
-        << ConfigCheck([](const RadioConfig &c) { return c.position.entries[4] == PositionArea::Entry{3, 1, 0}; });
+        << ConfigCheck([](const RadioConfig &c) { return c.position.entries[4] == PositionArea::Entry{3, 1, 1}; });
     QTest::newRow("positions on channels")
         << ConfigSetup([](RadioConfig &c) {
                c.analogChannel.count = 2;
@@ -680,7 +680,6 @@ void TestCleanup::cleanRecordSurvivesSaveAndLoad()
     readTable.entry(15).blockPresent = 0;
     RadioConfig loaded;
     QVERIFY(loaded.decodeConfig({}, raw, error, readTable));
-    stored.position.entries[0].scanKind = 0; // the models fill it in again when they store
     for (int r = 0; r < 2; ++r)
         loaded.contacts.entries[r].keep = 0;
     QVERIFY(loaded.generalParametr == stored.generalParametr);
