@@ -135,6 +135,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             readTable.entry(i).blockPresent = !again[i].isEmpty();
         RadioConfig reread;
         require(reread.decodeConfig({}, again, error, readTable));
+
+        // A second save of what was loaded back writes the same blocks.
+        std::vector<EncodedBlock> second;
+        require(reread.encodeConfig({}, second, error, writeTable, toStation));
+        for (int i = 0; i < RadioConfig::kBlockCount; ++i)
+            require(second[i].data == encoded[i].data);
     }
     return 0;
 }
