@@ -81,11 +81,11 @@ QString ByteReader::fixedText(int count)
 
 QString ByteReader::utf16(int units)
 {
-    if (units < 0 || units > (length - position) / 2) {
-        take(length - position + 1);
+    // Checked before the text is allocated; -1 makes take() fail.
+    const bool fits = units >= 0 && !failed && units <= (length - position) / 2;
+    const char *p = take(fits ? units * 2 : -1);
+    if (!p)
         return QString();
-    }
-    const char *p = take(units * 2);
     QString text(units, Qt::Uninitialized);
     QChar *out = text.data();
     for (int i = 0; i < units; ++i)

@@ -165,15 +165,6 @@ bool RadioConfig::powerCoefficientsChanged() const
     return clientCoefficientPower.coefficients != hardwareInfo.powerCoefficients;
 }
 
-void RadioConfig::fixReferencesAfterDecode()
-{
-}
-
-void RadioConfig::fixReferencesBeforeEncode(const ListVersionBlocks &table)
-{
-    Q_UNUSED(table);
-}
-
 void RadioConfig::takeArea(int block, const RadioConfig &from)
 {
     switch (block) {

@@ -1,3 +1,5 @@
+#include "core/ByteReader.h"
+#include "core/ByteWriter.h"
 #include "core/CodecResult.h"
 #include "core/ListVersionBlocks.h"
 #include "core/RadioConfig.h"
@@ -118,7 +120,7 @@ QByteArray generalBytes(quint16 version)
     QByteArray b = le16(version) + hex("563412 07 09");
     for (int k = 0; k < 28; ++k)
         b += le16(buttonCode(k));
-    b += hex("96 05 0B A0 03 02");
+    b += hex("96 05 0B A0 06 02");
     if (version >= 1)
         b += hex("03");
     if (version >= 2)
@@ -138,7 +140,7 @@ void expectGeneral(RadioConfig &c, quint16 version)
     g.micGain = 5;
     g.headsetMicGain = 11;
     g.squelchThreshold = 0xA0;
-    g.uneditedByte = 3;
+    g.uneditedByte = 6;
     g.recorder = 2;
     g.dmrAttenuator = version >= 1 ? 3 : 0;
     g.agc = version >= 2 ? 4 : 0;
@@ -153,7 +155,7 @@ QByteArray digitalBytes(quint16 version)
         b += hex("08");
     if (version >= 2)
         b += hex("09");
-    b += name16(hex("CA E0 ED E0 EB")) + hex("05 04 0100 A11A 01 00 FF 00 FF 00 01");
+    b += name16(hex("CA E0 ED E0 EB")) + hex("05 04 0100 A11A 01 00 FF 01 FF 00 01");
     if (version >= 1)
         b += hex("00");
     if (version >= 2)
@@ -193,7 +195,7 @@ void expectDigital(RadioConfig &c, quint16 version)
     e.power = 1;
     e.rssi = 0;
     e.receivGroup = 255;
-    e.callAbonnentKind = 0;
+    e.callAbonnentKind = 1;
     e.callAbonnentIndex = 255;
     e.gps = 0;
     e.acs = 1;
@@ -206,30 +208,48 @@ void expectDigital(RadioConfig &c, quint16 version)
 // ---- block 5 -------------------------------------------------------------------------------
 QByteArray analogBytes(quint16 version)
 {
-    QByteArray b = le16(version) + hex("01") + name16("Analog 1") + hex("3412 7856 02");
+    QByteArray b = le16(version) + hex("02") + name16("Analog 1") + hex("3412 7856 01");
     if (version == 0)
-        return b + hex("000000 05 06");
-    b += hex("01 05 06");
-    if (version >= 2)
-        b += hex("01");
-    return b + hex("02 D204 5301 01 03 E803 A500 00");
+        b += hex("000000 05 06");
+    else
+        b += hex("01 05 06") + (version >= 2 ? hex("00") : QByteArray()) + hex("02 D204 5301 01 03 E803 A500 00");
+    b += name16("Analog 2") + hex("2301 6745 04");
+    if (version == 0)
+        return b + hex("000000 08 09");
+    return b + hex("01 08 09") + (version >= 2 ? hex("01") : QByteArray()) + hex("00 0A00 0B00 00 01 0C00 0D00 00");
 }
 
 void expectAnalog(RadioConfig &c, quint16 version)
 {
     AnalogChannelArea &a = c.analogChannel;
-    a.count = 1;
+    a.count = 2;
+    AnalogChannelArea::Entry &f = a.entries[1];
+    f.name = rawName(QStringLiteral("Analog 2"));
+    f.channelReceiv = 0x0123;
+    f.channelTransmit = 0x4567;
+    f.power = 4;
+    f.signalCalling1 = 8;
+    f.signalCalling2 = 9;
+    if (version >= 1) {
+        f.freqStep = 1;
+        f.corrVoice = version >= 2 ? 1 : 0;
+        f.receivTpl = 10;
+        f.receivDcs = 11;
+        f.transmitSubton = 1;
+        f.transmitTpl = 12;
+        f.transmitDcs = 13;
+    }
     AnalogChannelArea::Entry &e = a.entries[0];
     e.name = rawName(QStringLiteral("Analog 1"));
     e.channelReceiv = 0x1234;
     e.channelTransmit = 0x5678;
-    e.power = 2;
+    e.power = 1;
     e.signalCalling1 = 5;
     e.signalCalling2 = 6;
     if (version == 0)
         return;
     e.freqStep = 1;
-    e.corrVoice = version >= 2 ? 1 : 0;
+    e.corrVoice = 0;
     e.receivCanon = 2;
     e.receivTpl = 0x04D2;
     e.receivDcs = 0x0153;
@@ -270,11 +290,11 @@ void expectContacts(RadioConfig &c, quint16 version)
 
 QByteArray tier3Bytes()
 {
-    QByteArray b = hex("0000 01 03 3412 05 01 07");
+    QByteArray b = hex("0000 01 03 3412 05 02 07");
     for (int k = 0; k < 14; ++k)
         b += le16(quint16(0x0400 + k * 3));
-    b += hex("14 05 06 08 09 0A 0B 0C 0D 3C 3B");
-    b += hex("2100 0E 3D00 3E00 0700 01");
+    b += hex("14 15 16 17 18 19 1A 1B 1C 3C 3B");
+    b += hex("2100 0E 3D00 3E00 0701 01");
     return b;
 }
 
@@ -284,26 +304,26 @@ void expectTier3(RadioConfig &c)
     t.networkSize = 3;
     t.networkNumber = 0x1234;
     t.dmrla = 5;
-    t.category = 1;
+    t.category = 2;
     t.receiveGroup = 7;
     for (int k = 0; k < 14; ++k)
         t.buttonCodes[k] = quint16(0x0400 + k * 3);
     t.TV_Inactive = 0x14;
-    t.TD_Inactive = 5;
-    t.Trand_TC = 6;
-    t.T_dereg = 8;
-    t.TNP_Timer = 9;
-    t.TP_Timer = 10;
-    t.T_Pending = 11;
-    t.T_AnswerCall = 12;
-    t.T_Nosig = 13;
+    t.TD_Inactive = 0x15;
+    t.Trand_TC = 0x16;
+    t.T_dereg = 0x17;
+    t.TNP_Timer = 0x18;
+    t.TP_Timer = 0x19;
+    t.T_Pending = 0x1A;
+    t.T_AnswerCall = 0x1B;
+    t.T_Nosig = 0x1C;
     t.TV_Item = 0x3C;
     t.TD_Item = 0x3B;
     t.T_EMERG_TIMER = 0x21;
     t.T_PACKET_TIMER = 14;
     t.T_MS_MS_TIMER = 0x3D;
     t.T_MS_LINE_TIMER = 0x3E;
-    t.T_DENREG = 7;
+    t.T_DENREG = 0x0107;
     t.textCoding = 1;
 }
 
@@ -495,7 +515,7 @@ class TestCodecs : public QObject
 private slots:
     void fixtureDecodesToItsArea_data();
     void fixtureDecodesToItsArea();
-    void areaEncodesToFixtureBytes_data() { fixtureDecodesToItsArea_data(); }
+    void areaEncodesToFixtureBytes_data();
     void areaEncodesToFixtureBytes();
     void lengthOffByOneFailsAndKeepsArea_data() { fixtureDecodesToItsArea_data(); }
     void lengthOffByOneFailsAndKeepsArea();
@@ -518,6 +538,8 @@ private slots:
     void encoderRefusesWhatDecoderCannotTakeBack_data();
     void encoderRefusesWhatDecoderCannotTakeBack();
     void buttonCodeHelpers();
+    void readerFailsPastTheEnd();
+    void writerAndReaderAgreeOnEveryWidth();
 };
 
 void TestCodecs::fixtureDecodesToItsArea_data()
@@ -525,6 +547,15 @@ void TestCodecs::fixtureDecodesToItsArea_data()
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(fixtures().size()); ++i)
         QTest::newRow(fixtures()[i].label.constData()) << i;
+}
+
+void TestCodecs::areaEncodesToFixtureBytes_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(fixtures().size()); ++i) {
+        if (fixtures()[i].hasEncoder) // block 15 is never encoded
+            QTest::newRow(fixtures()[i].label.constData()) << i;
+    }
 }
 
 void TestCodecs::fixtureDecodesToItsArea()
@@ -540,8 +571,6 @@ void TestCodecs::areaEncodesToFixtureBytes()
 {
     QFETCH(int, index);
     const Fixture &f = fixtures()[index];
-    if (!f.hasEncoder)
-        QSKIP("block without an encoder");
     QByteArray out;
     QCOMPARE(int(expected(f).encodeBlock(f.block, f.version, out)), int(CodecOk));
     QCOMPARE(out.toHex(' '), f.bytes.toHex(' '));
@@ -971,6 +1000,55 @@ void TestCodecs::buttonCodeHelpers()
     QCOMPARE(ButtonFunction::row(code), quint8(2));
     QVERIFY(ButtonFunction::kind(0x0405) == ButtonFunctionKind::Contact);
     QCOMPARE(ButtonFunction::row(0x04FF), ButtonFunction::kNoRow);
+}
+
+void TestCodecs::readerFailsPastTheEnd()
+{
+    const QByteArray bytes = hex("01 02 03");
+    ByteReader r(bytes);
+    QCOMPARE(int(r.u16()), 0x0201);
+    QVERIFY(r.has(1));
+    QVERIFY(!r.has(2));
+    QCOMPARE(int(r.u16()), 0); // one byte left: nothing is read
+    QVERIFY(!r.ok());
+    QCOMPARE(r.remaining(), 0);
+    QCOMPARE(int(r.u8()), 0);
+    QVERIFY(r.utf16(1).isNull());
+
+    ByteReader text(bytes);
+    QVERIFY(text.utf16(0x7FFFFFFF).isNull()); // a huge count allocates nothing
+    QVERIFY(!text.ok());
+    ByteReader negative(bytes);
+    QVERIFY(negative.bytes(-1).isEmpty());
+    QVERIFY(!negative.ok());
+}
+
+void TestCodecs::writerAndReaderAgreeOnEveryWidth()
+{
+    QByteArray out;
+    ByteWriter w(out);
+    w.u8(0x1FF);
+    w.u16(0xABCD);
+    w.u24(0x123456);
+    w.u32(0x89ABCDEF);
+    w.u24(quint32(-2));
+    w.signMagnitude(-31);
+    w.signMagnitude(31);
+    w.fixedText(QStringLiteral("Ёж?"), 5, ' ');
+    w.utf16(QStringLiteral("Я"));
+    QCOMPARE(out.toHex(' '), hex("FF CDAB 563412 EFCDAB89 FEFFFF 3F 1F A8E63F2020 2F04").toHex(' '));
+    ByteReader r(out);
+    QCOMPARE(int(r.u8()), 0xFF);
+    QCOMPARE(int(r.u16()), 0xABCD);
+    QCOMPARE(r.u24(), 0x123456u);
+    QCOMPARE(r.u32(), 0x89ABCDEFu);
+    QCOMPARE(r.s24(), -2);
+    QCOMPARE(int(r.signMagnitude()), -31);
+    QCOMPARE(int(r.signMagnitude()), 31);
+    QCOMPARE(r.fixedText(5), QStringLiteral("Ёж?  "));
+    QCOMPARE(r.utf16(1), QStringLiteral("Я"));
+    QVERIFY(r.ok());
+    QCOMPARE(r.remaining(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCodecs)
