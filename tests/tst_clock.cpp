@@ -2,6 +2,7 @@
 #include "core/MainWindow.h"
 #include "core/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
+#include "support/ConfigFixture.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/TestEnvironment.h"
 #include "ui/MyUi_MainWindow.h"
@@ -379,6 +380,39 @@ private slots:
         QCOMPARE(station->clock()->analogClock()->shownTime, local(2024, 6, 15, 15, 0, 0));
         QTest::qWait(300);
         QCOMPARE(station->boxes.count(), 0);
+    }
+
+    void stationReadStartedByATimerDuringAPollDoesNotNest()
+    {
+        setTimeZone(kMoscow);
+        ConfigFixture::load(station->sim, ConfigFixture::stationBlocks(ConfigFixture::small()), 0);
+        station->sim.setClockBytes(QByteArray::fromHex("120000150624"));
+        station->sim.setClockDelay(80);
+        bool pollReturned = false;
+        bool nested = true;
+        bool done = false;
+        QTimer::singleShot(0, [&] {
+            nested = !pollReturned;
+            station->window->on_action_read_triggered();
+            done = true;
+        });
+        station->pollBox()->setChecked(true);
+        pollReturned = true;
+        QVERIFY(station->clock()->isPollWaiting());
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QVERIFY(!nested);
+        QVERIFY(!station->window->isBusy());
+        // The job stopped polling before it read the clock with its dialog.
+        QVERIFY(!station->pollBox()->isChecked());
+        QVERIFY(!station->clock()->isPollWaiting());
+        // The clocks have run on from the job's reading while the blocks were read.
+        const qint64 since = local(2024, 6, 15, 15, 0, 0).secsTo(station->clock()->analogClock()->shownTime);
+        QVERIFY2(since >= 0 && since < 15, qPrintable(QString::number(since)));
+        QCOMPARE(station->clock()->dateTimeEdit()->dateTime().date(), QDate(2024, 6, 15));
+        QCOMPARE(station->boxes.count(), 1);
+        QCOMPARE(station->boxes.boxes().first().text, QStringLiteral("Данные успешно считаны"));
+        QTest::qWait(300);
+        QCOMPARE(station->boxes.count(), 1);
     }
 
     void faceIsWholeAtEverySize_data()
