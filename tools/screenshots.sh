@@ -25,4 +25,5 @@ for size in "1160 818" "640 600"; do
 done
 shot "$out/live-accelerometer.png" 1160 818 12 --station
 shot "$out/live-gps.png" 1160 818 13 --station
+shot "$out/live-gps-640x600.png" 640 600 13 --station
 ls "$out"

@@ -193,7 +193,9 @@ QGroupBox *_GPSParametr::buildParametersBox(QWidget *parent, const QFont &)
     column->addLayout(validRow);
 
     edtDateTime = addValueRow(column, QStringLiteral("Дата время:"), "edtDateTime");
-    edtDateTime->setMinimumWidth(115);
+    // At least 115 px, and wide enough for the whole date and time in the font in use.
+    const int dateTimeWidth = edtDateTime->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000 00:00:00"));
+    edtDateTime->setMinimumWidth(qMax(115, dateTimeWidth + 12));
     edtGpsCount = addValueRow(column, QStringLiteral("Спутников GPS:"), "edtGpsCount");
     edtGlonassCount = addValueRow(column, QStringLiteral("Спутников ГЛОНАСС:"), "edtGlonassCount");
     edtSpeed = addValueRow(column, QStringLiteral("Скорость:"), "edtSpeed");
