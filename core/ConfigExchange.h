@@ -65,6 +65,9 @@ public:
     // Band reported by the last structure read; the write and clone jobs compare it.
     StationBand stationBand = BandVHF;
 
+    // For the main window's shutdown; every operation stops the timer on its own too.
+    void stopTimer() { timer.stop(); }
+
     static void busyWait(int ms);
     static void appendResultRequest(QByteArray &request);
     static QString commandName(quint16 command);

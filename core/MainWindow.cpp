@@ -1,12 +1,20 @@
 #include "core/MainWindow.h"
 
 #include "core/ComPorts.h"
+#include "core/ConfigFile.h"
+#include "core/RadioConfig.h"
 #include "core/TV520K_COM_Protocol.h"
 #include "ui/AboutDialog.h"
 #include "ui/MyUi_MainWindow.h"
+#include "ui/_ClockMonitoring.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSaveFile>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QMessageBox>
@@ -26,7 +34,8 @@ const char *const MainWindow::kSettingsFileName = "settings.s520k";
 const char *const MainWindow::kLogFileName = "log.txt";
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent, Qt::WindowFlags()), protocol(new TV520K_COM_Protocol)
+    : QMainWindow(parent, Qt::WindowFlags()), protocol(new TV520K_COM_Protocol),
+      unmodelledAreas(new RadioConfig)
 {
     initResources();
     settingsPath = QDir::current().absoluteFilePath(QString::fromLatin1(kSettingsFileName));
@@ -212,14 +221,266 @@ void MainWindow::About_Program()
     dialog->show();
 }
 
-void MainWindow::Load_Config() {}
+// ---- station jobs ------------------------------------------------------------
 
-void MainWindow::Save_Config() {}
+void MainWindow::openJob(const QString &dialogTitle)
+{
+    ui->stopMonitoring();
+    progressDialog = new QProgressDialog(nullptr, Qt::WindowFlags());
+    progressDialog->setLabelText(QString());
+    progressDialog->setRange(0, 100);
+    progressDialog->setWindowTitle(dialogTitle);
+    progressDialog->setMinimumWidth(280);
+    progressDialog->setValue(0);
+    progressDialog->setWindowModality(Qt::ApplicationModal);
+    progressDialog->show();
+    busy = true;
+}
 
-void MainWindow::Load_Resent_Config() {}
+void MainWindow::closeJob()
+{
+    delete progressDialog;
+    progressDialog = nullptr;
+    busy = false;
+}
 
-void MainWindow::on_action_read_triggered() {}
+void MainWindow::on_action_read_triggered()
+{
+    if (!protocol->isUsable())
+        return;
+    openJob(QStringLiteral("Чтение данных из TORVA"));
+    bool powerChanged = false;
+    const bool ok = readJob(powerChanged);
+    closeJob();
+    if (!ok)
+        return;
+    QMessageBox::information(this, QStringLiteral("Чтение данных"),
+                             powerChanged ? QStringLiteral("Данные успешно считаны.\r\nИспользуются измененные "
+                                                           "коэффициенты мощности.")
+                                          : QStringLiteral("Данные успешно считаны"),
+                             QMessageBox::Ok);
+}
 
-void MainWindow::on_action_write_triggered() {}
+bool MainWindow::readJob(bool &powerChanged)
+{
+    _ClockMonitoring *clock = ui->clockMonitoring();
+    if (!clock || !clock->readDeviceClock(progressDialog))
+        return false;
+    if (!ui->showStationVersion(progressDialog))
+        return false;
 
-void MainWindow::Write_Clone_triggered() {}
+    ListVersionBlocks table;
+    std::vector<QByteArray> blocks;
+    if (!exchange.readAll(protocol, progressDialog, blocks, table))
+        return false;
+
+    auto config = std::make_unique<RadioConfig>();
+    if (!decodeWithMessage(config.get(), blocks, table))
+        return false;
+    versions = table;
+    fillModelsFromConfig(config.get());
+    keepUnmodelledAreas(*config);
+    powerChanged = config->powerCoefficientsChanged();
+    return true;
+}
+
+void MainWindow::on_action_write_triggered()
+{
+    runWrite(QStringLiteral("Запись данных в TORVA"), QStringLiteral("Запись данных"), false);
+}
+
+void MainWindow::Write_Clone_triggered()
+{
+    runWrite(QStringLiteral("Клонирование данных в TORVA"), QStringLiteral("Клонирование данных"), true);
+}
+
+void MainWindow::runWrite(const QString &dialogTitle, const QString &title, bool clone)
+{
+    if (!protocol->isUsable())
+        return;
+    openJob(dialogTitle);
+    const bool ok = writeJob(title, clone);
+    closeJob();
+    if (ok)
+        QMessageBox::information(this, title, QStringLiteral("Данные успешно записаны"), QMessageBox::Ok);
+}
+
+bool MainWindow::writeJob(const QString &title, bool clone)
+{
+    ListVersionBlocks table;
+    if (!exchange.readStructure(protocol, progressDialog, table)) {
+        // A station that answers but cannot describe itself must not look like a silent stop.
+        if (!progressDialog->wasCanceled() && protocol->isUsable())
+            QMessageBox::warning(progressDialog, title, QStringLiteral("Ошибка чтения структуры конфигуратора"),
+                                 QMessageBox::Ok);
+        return false;
+    }
+    if (ui->bandMode != exchange.stationBand) {
+        if (protocol->isUsable())
+            QMessageBox::warning(progressDialog, title,
+                                 QStringLiteral("Тип устройства не соответствует конфигурации"), QMessageBox::Ok);
+        return false;
+    }
+
+    std::unique_ptr<RadioConfig> config = recordForEncoding();
+    std::vector<EncodedBlock> blocks;
+    if (!encodeWithMessage(config.get(), blocks, table, clone))
+        return false;
+    config.reset();
+    if (!exchange.writeAll(protocol, progressDialog, blocks, table, title))
+        return false;
+    protocol->confirmWrite();
+    progressDialog->setValue(100);
+    versions = table;
+    return true;
+}
+
+void MainWindow::fillModelsFromConfig(RadioConfig *config)
+{
+    ui->setBandMode(config->hardwareInfo.band);
+    config->loadModels(models);
+}
+
+bool MainWindow::decodeWithMessage(RadioConfig *config, std::vector<QByteArray> &blocks, ListVersionBlocks &table)
+{
+    if (!config)
+        return false;
+    QString errorText;
+    const bool ok = config->decodeConfig(models, blocks, errorText, table);
+    if (!ok)
+        QMessageBox::warning(this, QStringLiteral("Ошибка декодирования"), errorText, QMessageBox::Ok);
+    return ok;
+}
+
+bool MainWindow::encodeWithMessage(RadioConfig *config, std::vector<EncodedBlock> &blocks,
+                                   ListVersionBlocks &table, bool clone)
+{
+    if (!config)
+        return false;
+    ui->commitPanels();
+    QString errorText;
+    const bool ok = config->encodeConfig(models, blocks, errorText, table, clone);
+    if (!ok)
+        QMessageBox::warning(this, QStringLiteral("Ошибка кодирования"), errorText, QMessageBox::Ok);
+    return ok;
+}
+
+std::unique_ptr<RadioConfig> MainWindow::recordForEncoding() const
+{
+    auto config = std::make_unique<RadioConfig>();
+    for (int i = 0; i < RadioConfig::kBlockCount; ++i)
+        if (i >= int(models.size()) || !models[size_t(i)])
+            config->takeArea(i, *unmodelledAreas);
+    return config;
+}
+
+void MainWindow::keepUnmodelledAreas(const RadioConfig &config)
+{
+    for (int i = 0; i < RadioConfig::kBlockCount; ++i)
+        if (i >= int(models.size()) || !models[size_t(i)])
+            unmodelledAreas->takeArea(i, config);
+}
+
+// ---- configuration files --------------------------------------------------------
+
+namespace {
+const char *const kFileCaption = "Выбрать файл конфигурации";
+const char *const kFilePattern = "*.tv520k";
+const char *const kExtension = ".tv520k";
+} // namespace
+
+void MainWindow::Load_Config()
+{
+    const QString pattern = QString::fromLatin1(kFilePattern);
+    const QString path = QFileDialog::getOpenFileName(this, QString::fromUtf8(kFileCaption), pattern, pattern);
+    if (path.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Загрузка конфигурации"), QStringLiteral("Не выбран ни один файл"),
+                             QMessageBox::Ok);
+        return;
+    }
+    loadConfigFile(path);
+}
+
+void MainWindow::Save_Config()
+{
+    const QString pattern = QString::fromLatin1(kFilePattern);
+    QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8(kFileCaption), pattern, pattern);
+    if (path.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Сохранение конфигурации"), QStringLiteral("Не выбран ни один файл"),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (!path.endsWith(QLatin1String(kExtension)))
+        path += QLatin1String(kExtension);
+    saveConfigFile(path);
+}
+
+void MainWindow::Load_Resent_Config()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const QString path = ui->recentFilePath(action);
+    if (!path.isEmpty())
+        loadConfigFile(path);
+}
+
+void MainWindow::saveConfigFile(const QString &path)
+{
+    std::unique_ptr<RadioConfig> config = recordForEncoding();
+    versions.prepareForSave(ui->bandMode);
+    std::vector<EncodedBlock> blocks;
+    const bool encoded = encodeWithMessage(config.get(), blocks, versions, false);
+    config.reset();
+    if (!encoded)
+        return;
+
+    // Written whole or not at all: a failed save keeps the old file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        QMessageBox::warning(this, QStringLiteral("Сохранение конфигурации"),
+                             QStringLiteral("Ошибка открытия конфигурации"), QMessageBox::Ok);
+        return;
+    }
+    const QLineEdit *versionEdit = ui->softwareVersionEdit();
+    if (!ConfigFile::write(file, blocks, versionEdit ? versionEdit->text() : QString()) || !file.commit()) {
+        QMessageBox::warning(this, QStringLiteral("Ошибка"), QStringLiteral("Ошибка записи файла"), QMessageBox::Ok);
+        return;
+    }
+    ui->addRecentFile(path);
+}
+
+void MainWindow::loadConfigFile(const QString &path)
+{
+    ListVersionBlocks table;
+    for (int i = 0; i < ListVersionBlocks::kBlockCount; ++i) {
+        table.entry(i).toWrite = 1;
+        table.entry(i).blockPresent = 0;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, QStringLiteral("Загрузка конфигурации"),
+                             QStringLiteral("Ошибка открытия конфигурации"), QMessageBox::Ok);
+        return;
+    }
+    std::vector<QByteArray> blocks;
+    QString versionText;
+    const bool read = ConfigFile::read(file, table, blocks, versionText);
+    file.close();
+    if (!read) {
+        QMessageBox::warning(nullptr, QString(), QStringLiteral("Ошибка длины"), QMessageBox::Ok);
+        return;
+    }
+
+    auto config = std::make_unique<RadioConfig>();
+    if (!decodeWithMessage(config.get(), blocks, table))
+        return;
+    if (QLineEdit *versionEdit = ui->softwareVersionEdit())
+        versionEdit->setText(versionText);
+    versions = table;
+    ui->addRecentFile(path);
+    fillModelsFromConfig(config.get());
+    keepUnmodelledAreas(*config);
+    QMessageBox::information(this, QStringLiteral("Загрузка конфигурации"), QStringLiteral("Данные успешно загружены"),
+                             QMessageBox::Ok);
+}

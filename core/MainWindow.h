@@ -1,15 +1,18 @@
 #pragma once
 
 #include "core/ConfigExchange.h"
+#include "core/EncodedBlock.h"
 #include "core/ListVersionBlocks.h"
 
 #include <QMainWindow>
 #include <QSharedPointer>
+#include <memory>
 #include <vector>
 
 class MyBaseAbstractModel;
 class QProgressDialog;
 class TV520K_COM_Protocol;
+struct RadioConfig;
 namespace My_Ui {
 class MainWindow;
 }
@@ -41,6 +44,14 @@ public:
 
     static QString aboutText();
 
+    // Shared by the station jobs and the file commands.
+    void fillModelsFromConfig(RadioConfig *config);
+    bool decodeWithMessage(RadioConfig *config, std::vector<QByteArray> &blocks, ListVersionBlocks &table);
+    bool encodeWithMessage(RadioConfig *config, std::vector<EncodedBlock> &blocks, ListVersionBlocks &table,
+                           bool clone);
+    void loadConfigFile(const QString &path);
+    void saveConfigFile(const QString &path);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -63,6 +74,14 @@ public slots:
 
 private:
     void choosePortAtStartUp();
+    void openJob(const QString &dialogTitle);
+    void closeJob();
+    bool readJob(bool &powerChanged);
+    bool writeJob(const QString &title, bool clone);
+    void runWrite(const QString &dialogTitle, const QString &title, bool clone);
+    // A fresh record for encoding; blocks without a model start from what was last read or loaded.
+    std::unique_ptr<RadioConfig> recordForEncoding() const;
+    void keepUnmodelledAreas(const RadioConfig &config);
 
     ListVersionBlocks versions;
     std::vector<MyBaseAbstractModel *> models;
@@ -74,4 +93,6 @@ private:
     My_Ui::MainWindow *ui = nullptr;
     QString settingsPath;
     QString logPath;
+    // The configuration in the editor for the blocks that have no table model (yet).
+    std::unique_ptr<RadioConfig> unmodelledAreas;
 };

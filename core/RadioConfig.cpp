@@ -173,3 +173,27 @@ void RadioConfig::fixReferencesBeforeEncode(const ListVersionBlocks &table)
 {
     Q_UNUSED(table);
 }
+
+void RadioConfig::takeArea(int block, const RadioConfig &from)
+{
+    switch (block) {
+    case 0: hardwareInfo = from.hardwareInfo; break;
+    case 1: generalParametr = from.generalParametr; break;
+    case 2: soundEvent = from.soundEvent; break;
+    case 3: position = from.position; break;
+    case 4: digitalChannel = from.digitalChannel; break;
+    case 5: analogChannel = from.analogChannel; break;
+    case 6: contacts = from.contacts; break;
+    case 7: receivGroups = from.receivGroups; break;
+    case 8: scanChannel = from.scanChannel; break;
+    case 9: manDown = from.manDown; break;
+    case 10: analogSignal = from.analogSignal; break;
+    case 11: tier3 = from.tier3; break;
+    case 12: extendetContacts = from.extendetContacts; break;
+    case 13: textMessages = from.textMessages; break;
+    case 14: fastClickAction = from.fastClickAction; break;
+    case 15: clientCoefficientPower = from.clientCoefficientPower; break;
+    case 16: configNet = from.configNet; break;
+    default: break;
+    }
+}

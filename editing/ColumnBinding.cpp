@@ -1,5 +1,7 @@
 #include "editing/ColumnBinding.h"
 
+#include "editing/IPCtrl.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -56,6 +58,25 @@ ColumnBinding ColumnBinding::checkBox(QCheckBox *check)
 {
     return bindingFor(check, [](QCheckBox *w, const QVariant &v) { w->setChecked(v.toBool()); },
                       [](QCheckBox *w) { return QVariant(w->isChecked()); });
+}
+
+ColumnBinding ColumnBinding::ipAddress(IPCtrl *address)
+{
+    return bindingFor(address, [](IPCtrl *w, const QVariant &v) { w->setText(v.toString()); },
+                      [](IPCtrl *w) { return QVariant(w->text()); });
+}
+
+ColumnBinding ColumnBinding::refilledComboBox(QComboBox *combo, std::function<QStringList()> items)
+{
+    return bindingFor(
+        combo,
+        [items](QComboBox *w, const QVariant &v) {
+            w->clear();
+            if (items)
+                w->addItems(items());
+            w->setCurrentIndex(v.toInt());
+        },
+        [](QComboBox *w) { return QVariant(w->currentIndex()); });
 }
 
 ColumnBinding ColumnBinding::custom(QWidget *widget, Setter setter, Getter getter)

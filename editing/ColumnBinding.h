@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
+class IPCtrl;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -29,5 +31,9 @@ struct ColumnBinding
     static ColumnBinding spinBox(QSpinBox *spin);            // value as int
     static ColumnBinding doubleSpinBox(QDoubleSpinBox *spin); // value as double
     static ColumnBinding checkBox(QCheckBox *check);         // checked as bool
+    static ColumnBinding ipAddress(IPCtrl *address);         // canonical dotted text
+    // A combo whose items follow another table: cleared and filled from `items` each time
+    // a value is shown, then set to the value's index.
+    static ColumnBinding refilledComboBox(QComboBox *combo, std::function<QStringList()> items);
     static ColumnBinding custom(QWidget *widget, Setter setter, Getter getter);
 };

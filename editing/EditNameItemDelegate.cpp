@@ -12,7 +12,8 @@ QWidget *EditNameItemDelegate::createEditor(QWidget *parent, const QStyleOptionV
     Q_UNUSED(option);
     Q_UNUSED(index);
     auto *edit = new QLineEdit(parent);
-    edit->setMaxLength(maxLength);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
     return edit;
 }
 

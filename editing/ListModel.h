@@ -14,7 +14,22 @@
 //   bool setColumn(int column, const QVariant &value, int role)   roles 0 and 2 only
 //   void copyColumn(const Row &other, int column)
 //   void validate()                                                clamps into legal ranges
-// The concrete model builds defaultRow in its constructor and adds its columns.
+// The concrete model is its columns, rules and load/store:
+//   class _ContactsModel : public ListModel<ContactRecord> {
+//       Q_OBJECT
+//   public:
+//       _ContactsModel(QWidget *owner, QObject *parent)
+//           : ListModel<ContactRecord>(owner, 100, parent) {
+//           addColumn("Название", 300, Qt::AlignLeft | Qt::AlignVCenter, "Column_Name", &nameDelegate);
+//           ...
+//           defaultRow = RowPointer::create(this, defaultFlags);
+//       }
+//       bool checkEditValue(...) const override { return checkName(index, value.toString(), ...); }
+//       void loadFromConfig(const ContactsArea &a) { loadRows(a.count, [&](int i) { ... }); }
+//       void storeToConfig(ContactsArea &a) const { a.count = storeRows([&](int i, const ContactRecord &r) { ... }); }
+//       EditNameItemDelegate nameDelegate; ...
+//   };
+// The capacity is the number of entries the table's area holds.
 template <class Row>
 class ListModel : public ListModelBase
 {

@@ -5,7 +5,13 @@
 
 // A detail panel over the rows of a ListModel<Row>: the typed working record.
 // A concrete panel builds its form, calls setApplyButton with its Apply slot and, in that
-// slot, applyEdits(); its model's attachPanel binds it and fills the binding table.
+// slot, applyEdits(); its model's attachPanel binds it and fills the binding table:
+//   panel->bindModel(this, SLOT(destroy_model_contact()));
+//   panel->setBindings({ColumnBinding::lineEdit(panel->edtName), ColumnBinding::comboBox(...), ...});
+//   ... editor limits ...
+//   panel->reset_state();
+// Departures (widgets enabled by a row's type) go into rowShown, formReset, columnRefreshed
+// and acceptApply.
 template <class Row>
 class ListPanel : public DetailPanelBase
 {

@@ -34,7 +34,9 @@ const QStringList &ToneCodeTables::dcsEntries()
 
 int ToneCodeTables::plCodeFromHz(double hz)
 {
-    return static_cast<int>(std::lround((hz - 67.0) * 10.0));
+    // A tenth of a hertz is not exact in binary: 67.05 must round as the half it is shown as.
+    const double tenths = (hz - 67.0) * 10.0;
+    return static_cast<int>(std::lround(tenths + (tenths < 0 ? -1e-7 : 1e-7)));
 }
 
 double ToneCodeTables::plHzFromCode(int code)

@@ -89,10 +89,12 @@ private slots:
     void refusedPacketIsSentAgain();
     void droppedAcknowledgementsAreRetried();
     void packetFailsAfterThreeSilentTries();
+    void oversizedRequestIsRefused();
 
     void blockKindSelectsCommands_data();
     void blockKindSelectsCommands();
     void unknownBlockKindFailsWithoutExchange();
+    void factoryWriteSendsBothBandCopies();
 
     void resultCodeShowsItsText_data();
     void resultCodeShowsItsText();
@@ -223,6 +225,13 @@ void BlockLayer::packetFailsAfterThreeSilentTries()
     QCOMPARE(boxes->count(), 0);
 }
 
+void BlockLayer::oversizedRequestIsRefused()
+{
+    QByteArray request(ConfigExchange::kMaxRequestBytes + 1, char(0));
+    QVERIFY(!exchange->sendRequest(link, dialog.get(), request));
+    QVERIFY(sim->requests().isEmpty());
+}
+
 void BlockLayer::blockKindSelectsCommands_data()
 {
     QTest::addColumn<int>("kind");
@@ -271,6 +280,33 @@ void BlockLayer::unknownBlockKindFailsWithoutExchange()
     QVERIFY(!exchange->readBlock(link, dialog.get(), table, 6, blocks));
     QVERIFY(!exchange->writeBlock(link, dialog.get(), table, 6, encoded));
     QVERIFY(sim->requests().isEmpty());
+    QCOMPARE(boxes->count(), 0);
+}
+
+void BlockLayer::factoryWriteSendsBothBandCopies()
+{
+    std::vector<EncodedBlock> vhf(17), uhf(17);
+    vhf[4] = {2, blockBytes(2, 20, 0x30)};
+    uhf[4] = {2, blockBytes(2, 20, 0x50)};
+    vhf[6] = {1, blockBytes(1, 10)};
+    table.entry(4).blockKind = BlockVHF;
+    table.entry(11).blockKind = BlockSeparate;
+    vhf[11] = {0, blockBytes(0, 4)};
+    uhf[11] = vhf[11];
+
+    QVERIFY(exchange->writeFactoryBlock(link, dialog.get(), table, 4, vhf, uhf));
+    QVERIFY(exchange->writeFactoryBlock(link, dialog.get(), table, 6, vhf, uhf));
+    const QList<QList<SimBlockStation::Record>> requests = sim->blocks().requests();
+    QVERIFY(!exchange->writeFactoryBlock(link, dialog.get(), table, 11, vhf, uhf));
+    QCOMPARE(sim->blocks().requests().size(), requests.size());
+
+    QCOMPARE(requests.size(), 3);
+    QCOMPARE(int(requests[0][0].command), 10);
+    QCOMPARE(requests[0][0].payload, le16(4) + vhf[4].data);
+    QCOMPARE(int(requests[1][0].command), 11);
+    QCOMPARE(requests[1][0].payload, le16(4) + uhf[4].data);
+    QCOMPARE(int(requests[2][0].command), 2);
+    QCOMPARE(requests[2][0].payload, le16(6) + vhf[6].data);
     QCOMPARE(boxes->count(), 0);
 }
 

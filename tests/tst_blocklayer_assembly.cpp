@@ -73,6 +73,8 @@ class BlockLayerAssembly : public QObject
 
 private slots:
     void resultRequestIsFiveBytes();
+    void resultTextNamesTheCommand_data();
+    void resultTextNamesTheCommand();
     void cutRecordsAssembleToTheSameReply_data();
     void cutRecordsAssembleToTheSameReply();
     void everyCutPositionAssemblesTheSameReply();
@@ -85,6 +87,34 @@ void BlockLayerAssembly::resultRequestIsFiveBytes()
     QByteArray request("\x01", 1);
     ConfigExchange::appendResultRequest(request);
     QCOMPARE(request, QByteArray::fromHex("010500000000"));
+}
+
+void BlockLayerAssembly::resultTextNamesTheCommand_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1") << 1 << QStringLiteral("\"Запрос структуры конфигуратора\"");
+    QTest::newRow("2") << 2 << QStringLiteral("\"Запись общего блока\"");
+    QTest::newRow("3") << 3 << QStringLiteral("\"Чтение общего блока\"");
+    QTest::newRow("4") << 4 << QStringLiteral("\"Сохранение конфигуртора\"");
+    QTest::newRow("5") << 5 << QStringLiteral("\"Запрос результата\"");
+    QTest::newRow("6") << 6 << QStringLiteral("\"Запись блока УКВ\"");
+    QTest::newRow("7") << 7 << QStringLiteral("\"Чтение блока УКВ\"");
+    QTest::newRow("8") << 8 << QStringLiteral("\"Запись блока ДМВ\"");
+    QTest::newRow("9") << 9 << QStringLiteral("\"Чтение блока ДМВ\"");
+    QTest::newRow("10") << 10 << QStringLiteral("\"Запись заводских настроек блока УКВ\"");
+    QTest::newRow("11") << 11 << QStringLiteral("\"Запись заводских настроек блока ДМВ\"");
+    QTest::newRow("16") << 16 << QStringLiteral("\"Запись отдельных параметров блока\"");
+    QTest::newRow("17") << 17 << QStringLiteral("\"Чтение отдельных параметров блока\"");
+    QTest::newRow("unknown") << 12 << QStringLiteral("12");
+}
+
+void BlockLayerAssembly::resultTextNamesTheCommand()
+{
+    QFETCH(int, command);
+    QFETCH(QString, name);
+    QCOMPARE(ConfigExchange::resultText(quint16(command), 16, 8),
+             QStringLiteral("Неправильная длина блока 16(команда %1)").arg(name));
 }
 
 // Each row puts the packet boundary at one place of the second record or of the end mark.

@@ -15,7 +15,6 @@
 #include <QtTest>
 #include <climits>
 
-Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 

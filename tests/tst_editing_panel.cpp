@@ -28,6 +28,7 @@ private slots:
     void removingTheShownRowEmptiesThePanel();
     void modelResetEmptiesThePanel();
     void destroyedModelIsForgotten();
+    void refilledComboFollowsItsList();
 
 private:
     QString title() const { return box->title(); }
@@ -248,6 +249,21 @@ void TestEditingPanel::destroyedModelIsForgotten()
     QCOMPARE(panel->shownRow(), 0);
     apply()->click(); // nothing to write into, and no crash
     QCOMPARE(panel->nameEdit->text(), QString("A"));
+}
+
+void TestEditingPanel::refilledComboFollowsItsList()
+{
+    auto bindings = panel->bindingTable();
+    bindings[ColChoice] = ColumnBinding::refilledComboBox(panel->choiceCombo, [this] { return model->choices; });
+    panel->setBindings(bindings);
+    model->choices = QStringList{"Откл.", "АК:A", "АК:B"};
+    panel->selection_table_row(1);
+    QCOMPARE(panel->choiceCombo->count(), 3);
+    QCOMPARE(panel->choiceCombo->currentText(), QString("АК:A"));
+    model->choices << "АК:C";
+    model->setData(model->index(1, ColChoice), 3);
+    QCOMPARE(panel->choiceCombo->count(), 4);
+    QCOMPARE(panel->choiceCombo->currentText(), QString("АК:C"));
 }
 
 QTEST_MAIN(TestEditingPanel)

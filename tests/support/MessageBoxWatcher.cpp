@@ -28,7 +28,11 @@ bool MessageBoxWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show) {
         if (auto *box = qobject_cast<QMessageBox *>(watched)) {
-            seen.append({box->icon(), box->windowTitle(), box->text(), box->parent()});
+            QObject *parent = box->parent();
+            seen.append({box->icon(), box->windowTitle(), box->text(), parent,
+                         parent ? QString::fromLatin1(parent->metaObject()->className()) : QString()});
+            if (boxHandler)
+                boxHandler(seen.last());
             QPointer<QMessageBox> guard(box);
             // Close after the box's own event loop has started.
             QTimer::singleShot(0, box, [guard] {
@@ -39,6 +43,9 @@ bool MessageBoxWatcher::eventFilter(QObject *watched, QEvent *event)
                 else
                     guard->done(0);
             });
+        } else if (auto *progress = qobject_cast<QProgressDialog *>(watched)) {
+            if (progressHandler)
+                progressHandler(progress);
         } else if (auto *dialog = qobject_cast<QDialog *>(watched)) {
             if (dialog->isModal() || dialog->testAttribute(Qt::WA_ShowModal)) {
                 QPointer<QDialog> guard(dialog);

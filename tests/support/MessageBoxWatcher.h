@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 #include <functional>
 
@@ -18,14 +19,20 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
-        QObject *parent;
+        QObject *parent;     // may be gone by the time a test looks: compare, never dereference
+        QString parentClass; // class of the parent when the box was shown
     };
 
     MessageBoxWatcher();
     ~MessageBoxWatcher() override;
 
-    // Called for each dialog that is not a message box once it is shown; it must close it.
+    // Called for each modal dialog that is neither a message box nor a job's progress dialog
+    // once it is shown; it must close it (without a handler it is rejected).
     void setDialogHandler(std::function<void(QDialog *)> handler) { dialogHandler = std::move(handler); }
+    // Called as each message box is shown, before it is answered.
+    void setBoxHandler(std::function<void(const Box &)> handler) { boxHandler = std::move(handler); }
+    // Called as a job's progress dialog is shown (it is left open).
+    void setProgressHandler(std::function<void(QProgressDialog *)> handler) { progressHandler = std::move(handler); }
 
     const QList<Box> &boxes() const { return seen; }
     int count() const { return seen.size(); }
@@ -39,4 +46,6 @@ protected:
 private:
     QList<Box> seen;
     std::function<void(QDialog *)> dialogHandler;
+    std::function<void(const Box &)> boxHandler;
+    std::function<void(QProgressDialog *)> progressHandler;
 };
