@@ -8,8 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        // Rounded first: an X server that reports 96.08 DPI means no scaling.
-        screenScaleFactor = qRound(screen->logicalDotsPerInchX()) / 96.0;
+        screenScaleFactor = scaleFactorForDpi(screen->logicalDotsPerInchX());
     }
 
     int result = 0;

@@ -69,8 +69,11 @@ bool ConfigFile::read(QIODevice &file, ListVersionBlocks &table, std::vector<QBy
     if (!readExactly(file, trailer, 4))
         return true;
     const quint32 textLength = qFromLittleEndian<quint32>(trailer);
-    if (textLength == 0 || qint64(textLength) > bytesLeft(file))
+    if (textLength == 0)
         return true;
+    // A text length beyond the end is as damaged as a block length beyond it.
+    if (qint64(textLength) > bytesLeft(file))
+        return false;
     QByteArray text(int(textLength), Qt::Uninitialized);
     if (readExactly(file, text.data(), textLength)) {
         const int nul = text.indexOf('\0');

@@ -5,3 +5,6 @@ extern double screenScaleFactor;
 
 // A pixel size widened by the screen scale, cut towards zero.
 int scaledPixels(int pixels);
+
+// The factor for a screen's logical DPI along X; rounded first, so 96.08 DPI means no scaling.
+double scaleFactorForDpi(double logicalDpi);

@@ -1,6 +1,7 @@
 #include "core/MainWindow.h"
 #include "core/TV520K_COM_Protocol.h"
 #include "editing/MyBaseAbstractModel.h"
+#include "editing/ScreenScale.h"
 #include "support/RawPty.h"
 #include "support/TestEnvironment.h"
 #include "ui/MyUi_MainWindow.h"
@@ -233,6 +234,21 @@ private slots:
         std::vector<MyBaseAbstractModel *> models(3, nullptr);
         ui()->getModels(models);
         QCOMPARE(models.size(), size_t(17));
+    }
+
+    void screenScaleRoundsTheDpiFirst_data()
+    {
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("96.08 is no scaling") << 96.08 << 1.0;
+        QTest::newRow("95.6 is no scaling") << 95.6 << 1.0;
+        QTest::newRow("144") << 144.0 << 1.5;
+    }
+    void screenScaleRoundsTheDpiFirst()
+    {
+        QFETCH(double, dpi);
+        QFETCH(double, factor);
+        QCOMPARE(scaleFactorForDpi(dpi), factor);
     }
 
     void stoppingMonitorsWithNoneRunningChangesNothing()

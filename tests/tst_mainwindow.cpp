@@ -360,6 +360,20 @@ private slots:
         QCOMPARE(int(w.uiObject()->recentFiles.size()), recent);
     }
 
+    void settingsBytesAreThoseStationToolsExpect()
+    {
+        // With no port chosen the whole file is the magic and the 19 bytes of COM_NAME.
+        QCOMPARE(SettingsFile::magic() + SettingsFile::comName(-1),
+                 QByteArray("settings_tv520k_v0") + QByteArray::fromHex("09000000") + "COM_NAME" +
+                     QByteArray::fromHex("00 02000000 ffff"));
+        // A column-width section of a table that is not built is passed over by its size.
+        const QByteArray widths = QByteArray::fromHex("0c000000") + "TextMessage" + QByteArray::fromHex("00 12000000") +
+                                  QByteArray::fromHex("0e00") + "Column_Message" + QByteArray::fromHex("2c01");
+        SettingsFile::write(MainWindow::kSettingsFileName, SettingsFile::magic() + widths + SettingsFile::comName(4));
+        MainWindow w;
+        QCOMPARE(w.uiObject()->savedComNumber, qint16(4));
+    }
+
     void thirtyOfFortyRecentFilesAreKept()
     {
         QStringList paths;

@@ -1,14 +1,14 @@
 #!/bin/sh
-# Builds the libFuzzer targets of the block codecs with clang (ASan + UBSan) in build-fuzz and
-# runs each of them for the given number of seconds (default 10). Further arguments name other
-# targets of tools/fuzz to run instead, e.g. "tools/fuzz.sh 5 gps_nmea".
+# Builds the libFuzzer targets (clang, ASan + UBSan) in build-fuzz and runs each of them for the
+# given number of seconds (default 10). Further arguments name the targets of tools/fuzz to run,
+# e.g. "tools/fuzz.sh 300 gps_nmea"; without them every target runs.
 set -eu
 
 seconds="${1:-10}"
 [ $# -gt 0 ] && shift
-names="${*:-block_decoders config_roundtrip}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
+names="${*:-$(cd "$root/tools/fuzz" && ls *.cpp | sed 's/\.cpp$//' | tr '\n' ' ')}"
 
 CXX=clang++ CC=clang cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVA_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
@@ -20,16 +20,21 @@ done
 # shellcheck disable=SC2086
 ninja -C "$build" $targets
 
-# Seeds: one consistent configuration, so the runs start from blocks that decode.
+# Seeds: one consistent configuration for the codecs, sample reports for the NMEA parser.
 seeds="$build/seeds"
-if command -v python3 >/dev/null 2>&1; then
-    python3 "$root/tools/fuzz/make_seeds.py" "$seeds"
-fi
+python3 "$root/tools/fuzz/make_seeds.py" "$seeds"
+sh "$root/tools/fuzz/gps_seeds.sh" "$seeds/fuzz_gps_nmea"
 
 for target in $targets; do
     corpus="$build/corpus/$target"
     mkdir -p "$corpus" "$seeds/$target"
+    extra=""
+    [ -f "$seeds/$target.dict" ] && extra="-dict=$seeds/$target.dict"
+    # The Qt platform plugin this target needs keeps a few allocations until exit.
+    leaks=1
+    [ "$target" = fuzz_settings_reader ] && leaks=0
     echo "== $target for ${seconds}s"
-    "$build/tools/$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$build/$target-" "$corpus" "$seeds/$target"
+    # shellcheck disable=SC2086
+    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="detect_leaks=$leaks" "$build/tools/$target" -max_total_time="$seconds" -timeout=10 -max_len=65536 \
+        -print_final_stats=1 $extra -artifact_prefix="$build/$target-" "$corpus" "$seeds/$target"
 done

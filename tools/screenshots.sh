@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Screenshots of the main window under Xvfb at the initial and at a narrow width.
+# Screenshots of the main window under Xvfb at the initial and at a narrow width, and of the
+# accelerometer (tab 12) and GPS (tab 13) pages with a simulated station streaming live.
 #   tools/screenshots.sh [OUTDIR] [TAB]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,9 +13,17 @@ bash scripts/build.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+# Each shot in a fresh directory, so no shot inherits the port another saved.
+shot() {
+  local dir
+  dir=$(mktemp -d -p "$work")
+  (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" "$root/build/tools/torva-screenshot" "$@")
+}
 for size in "1160 818" "640 600"; do
   set -- $size
-  (cd "$work" && xvfb-run -a -s "-screen 0 1280x1024x24" \
-     "$root/build/tools/torva-screenshot" "$out/main-$1x$2-tab$tab.png" "$1" "$2" "$tab")
+  shot "$out/main-$1x$2-tab$tab.png" "$1" "$2" "$tab"
 done
+shot "$out/live-accelerometer.png" 1160 818 12 --station
+shot "$out/live-gps.png" 1160 818 13 --station
+shot "$out/live-gps-640x600.png" 640 600 13 --station
 ls "$out"

@@ -1,10 +1,22 @@
 #pragma once
 
 #include <QObject>
+#include <QSharedPointer>
+#include <QTimer>
+#include <vector>
 
 class MyUi_MainWindow;
+class _ParametrVariableMonitoring;
+class QCheckBox;
 class QFont;
+class QGraphicsLineItem;
+class QGraphicsScene;
+class QGraphicsView;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // The "Мониторинг:" group: five station values sampled every second, charted and logged.
@@ -13,13 +25,58 @@ class _MonitoringParametr : public QObject
     Q_OBJECT
 
 public:
+    static constexpr int kTickMs = 1000;
+    static constexpr int kValues = 5;
+    // Ticks that find all answers missing before the station counts as silent.
+    static constexpr int kSilentTicks = 3;
+
     _MonitoringParametr(MyUi_MainWindow *ui, QWidget *contents, const QFont &pageFont);
     ~_MonitoringParametr() override;
 
+    QGroupBox *groupBox() const { return box; }
     // "Вкл. Мониторинг" / "Откл. Мониторинг"; null until the group is built.
-    QPushButton *monitorButton() const { return btnMonitoring; }
+    QPushButton *monitorButton() const { return pushButton; }
+    QCheckBox *thresholdBox() const { return chkThreshold; }
+    QCheckBox *logBox() const { return chkLog; }
+    QGraphicsLineItem *thresholdLine() const { return lineThreshold; }
+    const std::vector<QSharedPointer<_ParametrVariableMonitoring>> &values() const { return variables; }
+    const QTimer &tickTimer() const { return timer; }
+
+    // The log line of one sample taken at a local time, "\r\n" included.
+    static QByteArray logLine(const QDateTime &time, const std::vector<quint8> &sample);
+
+public slots:
+    void on_pushButton_clicked();
+    void Monitoring_Timer_Event();
+    void on_checkBox_toggled(bool checked);
 
 private:
+    void buildChart();
+    void stop();
+    bool linkUsable() const;
+    bool takeSample(std::vector<quint8> &sample);
+    void chartSample(const std::vector<quint8> &sample);
+    void appendLog(const std::vector<quint8> &sample);
+
+    QGroupBox *box = nullptr;
+    QVBoxLayout *boxLayout = nullptr;
+    QHBoxLayout *rowLayout = nullptr;
+    QGridLayout *chartGrid = nullptr;
+    QHBoxLayout *xAxisLayout = nullptr;
+    QVBoxLayout *yAxisLayout = nullptr;
+    QGraphicsView *view = nullptr;
+    QVBoxLayout *controlLayout = nullptr;
+    std::vector<QSharedPointer<_ParametrVariableMonitoring>> variables;
+    QCheckBox *chkThreshold = nullptr;
+    QCheckBox *chkLog = nullptr;
+    QPushButton *pushButton = nullptr;
+    QGraphicsScene *scene = nullptr;
+    QGraphicsLineItem *lineThreshold = nullptr;
     MyUi_MainWindow *ui;
-    QPushButton *btnMonitoring = nullptr;
+    QTimer timer;
+    qint32 noAnswerCount = 0;
+    // The first tick of a run only asks: the slots still hold the previous run's answers.
+    bool firstTick = false;
+    // A failed log append is reported once per run.
+    bool logFailureShown = false;
 };

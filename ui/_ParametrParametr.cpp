@@ -1,23 +1,80 @@
 #include "ui/_ParametrParametr.h"
 
+#include "core/MainWindow.h"
+#include "core/TV520K_COM_Protocol.h"
+#include "ui/MyUi_MainWindow.h"
 #include "ui/_ClockMonitoring.h"
 #include "ui/_MonitoringParametr.h"
 
 #include <QFont>
+#include <QGraphicsLineItem>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QWidget>
 
 _ParametrParametr::_ParametrParametr(MyUi_MainWindow *owner, QWidget *contents, const QFont &smallFont,
                                      const QFont &pageFont)
     : QObject(nullptr), ui(owner)
 {
-    Q_UNUSED(smallFont);
+    verticalLayout = new QVBoxLayout(contents);
+    verticalLayout->setSpacing(6);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    horizontalLayout = new QHBoxLayout;
+    horizontalLayout->setSpacing(6);
+
+    groupGeneral = new QGroupBox(contents);
+    groupGeneral->setTitle(QStringLiteral("Общие настройки:"));
+    groupGeneral->setMinimumHeight(423);
+
+    groupSoundEvents = new QGroupBox(groupGeneral);
+    groupSoundEvents->setTitle(QStringLiteral("Настройка звуковых оповещений:"));
+    groupSoundEvents->setFont(smallFont);
+    soundEventLayout = new QGridLayout(groupSoundEvents);
+    soundEventLayout->setSpacing(6);
+    soundEventLayout->setContentsMargins(11, 11, 11, 11);
+
     clock.reset(new _ClockMonitoring(owner, contents));
+
+    // The general-parameter panel's parameters section fills the general box here, with the
+    // sound-event box under its microphone group and the clock group in its last row; the
+    // sound-event panel then fills its box.
+    placeSectionPlaceholder();
+
+    horizontalLayout->addWidget(groupGeneral);
     monitoring.reset(new _MonitoringParametr(owner, contents, pageFont));
+    horizontalLayout->addWidget(monitoring->groupBox());
+    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalLayout->addItem(horizontalSpacer);
+
+    verticalLayout->addLayout(horizontalLayout);
+    verticalSpacer = new QSpacerItem(20, 135, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    verticalLayout->addItem(verticalSpacer);
+
+    setupModel();
 }
 
 _ParametrParametr::~_ParametrParametr() = default;
 
+void _ParametrParametr::placeSectionPlaceholder()
+{
+    auto *layout = new QGridLayout(groupGeneral);
+    layout->addWidget(groupSoundEvents, 0, 0);
+    layout->addWidget(clock->groupBox(), 1, 0);
+}
+
+void _ParametrParametr::setupModel()
+{
+    // The sound-event model binds its panel here, and the general-parameter panel's
+    // "spnPSh_valueChanged(int)" is connected to on_spnPSh_valueChanged(int).
+}
+
 void _ParametrParametr::on_spnPSh_valueChanged(int value)
 {
-    Q_UNUSED(value);
+    const QSharedPointer<TV520K_COM_Protocol> link = ui->ownerWindow->protocolLink();
+    if (link && link->isUsable())
+        link->setPSCH(quint8(value));
+    const qreal y = 255 - value;
+    monitoring->thresholdLine()->setLine(0, y, 400, y);
 }

@@ -7,6 +7,11 @@ class MyUi_MainWindow;
 class _ClockMonitoring;
 class _MonitoringParametr;
 class QFont;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QSpacerItem;
+class QVBoxLayout;
 class QWidget;
 
 // Page "Параметры": general settings, the station clock and the parameter monitor.
@@ -20,12 +25,26 @@ public:
 
     _ClockMonitoring *clockMonitoring() const { return clock.data(); }
     _MonitoringParametr *monitoringParametr() const { return monitoring.data(); }
+    QGroupBox *generalBox() const { return groupGeneral; }
+    QGroupBox *soundEventBox() const { return groupSoundEvents; }
 
 public slots:
     void on_spnPSh_valueChanged(int value);
 
 private:
+    // Stands in for the general-parameter panel's section until that panel exists.
+    void placeSectionPlaceholder();
+    void setupModel();
+
+    QVBoxLayout *verticalLayout = nullptr;
+    QHBoxLayout *horizontalLayout = nullptr;
+    QGroupBox *groupGeneral = nullptr;
+    QGroupBox *groupSoundEvents = nullptr;
+    QGridLayout *soundEventLayout = nullptr;
     QSharedPointer<_MonitoringParametr> monitoring;
+    QSpacerItem *horizontalSpacer = nullptr;
     QSharedPointer<_ClockMonitoring> clock;
+    QSpacerItem *verticalSpacer = nullptr;
     MyUi_MainWindow *ui;
+    // The sound-event model and panel follow here.
 };

@@ -56,6 +56,13 @@ bool MessageBoxWatcher::eventFilter(QObject *watched, QEvent *event)
                         dialogHandler(guard);
                     else
                         guard->reject();
+                    // A handler that left the dialog open must not hang the test.
+                    QTimer::singleShot(3000, guard, [guard] {
+                        if (guard && guard->isVisible()) {
+                            qWarning("MessageBoxWatcher: dialog left open, rejecting it");
+                            guard->reject();
+                        }
+                    });
                 });
             }
         }

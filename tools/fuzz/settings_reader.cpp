@@ -24,5 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     My_Ui::MainWindow *ui = window->uiObject();
     ui->Clear_History();
     ui->loadSettingsContent(QByteArray(reinterpret_cast<const char *>(data), int(size)));
+    // The recent-file actions go with deleteLater; there is no event loop here to run it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

@@ -222,6 +222,26 @@ QString StationSimulator::nmeaSentence(const QString &body)
     return QStringLiteral("$%1*%2\r\n").arg(body, checksum);
 }
 
+QStringList StationSimulator::sampleNmea()
+{
+    const char *const bodies[] = {
+        "GPRMC,123519.000,A,5545.1234,N,03736.5678,E,6.75,84.4,150624,,,A",
+        "GPVTG,84.4,T,,M,6.75,N,12.5,K,A",
+        "GPGGA,123519.000,5545.1234,N,03736.5678,E,1,08,0.9,156.3,M,14.0,M,,",
+        "GPGSA,A,3,05,12,23,,,,,,,,,,1.8,0.9,1.5",
+        "GLGSA,A,3,65,72,80,,,,,,,,,,1.8,0.9,1.5",
+        "GPGSV,3,1,10,05,90,000,45,12,00,090,38,23,00,000,30,02,45,135,20",
+        "GPGSV,3,2,10,07,30,200,41,09,60,250,35,15,20,310,28,18,75,045,44",
+        "GPGSV,3,3,10,21,10,170,18,26,50,020,33",
+        "GLGSV,2,1,06,65,40,060,36,66,15,110,25,72,70,300,42,73,25,220,30",
+        "GLGSV,2,2,06,80,55,150,39,81,05,015,12",
+    };
+    QStringList answers;
+    for (const char *body : bodies)
+        answers.append(nmeaSentence(QString::fromLatin1(body)));
+    return answers;
+}
+
 void StationSimulator::dropAnswerNumber(int k)
 {
     QMutexLocker lock(&mutex);

@@ -82,6 +82,10 @@ public:
     void setAnswerDelay(quint8 requestCode, int ms);
     // "$" + body + "*" + checksum + "\r\n"
     static QString nmeaSentence(const QString &body);
+    // A receiver with a valid fix, one sentence per answer: 12:35:19 UTC 15.06.2024, 55°45.1234 N,
+    // 037°36.5678 E, 156.3 m, 12.5 km/h; GPS 05 12 23 02 07 09 15 18 21 26 (05 12 23 used,
+    // 05 at elevation 90, 12 at 0/90°, 23 at 0/0°), GLONASS 65 66 72 73 80 81 (65 72 80 used).
+    static QStringList sampleNmea();
 
     SimBlockStation &blocks() { return blockStation; }
 

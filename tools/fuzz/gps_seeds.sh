@@ -1,29 +1,20 @@
 #!/bin/sh
-# Fuzzes the NMEA parser of GpsState for the given number of seconds (default 60).
-# Usage: tools/fuzz_gps.sh [seconds]
+# Writes seed answers 0x15 for the NMEA fuzz target into DIR, and its dictionary as DIR.dict.
 set -eu
-
-seconds=${1:-60}
-root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build-fuzz-gps"
-work="$build/fuzz-gps"
-
-CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORVA_FUZZ=ON -DBUILD_TESTING=OFF
-ninja -C "$build" fuzz_gps_nmea
-
-mkdir -p "$work/corpus" "$work/artifacts"
+out="$1"
+mkdir -p "$out"
 
 # Seed answers, one file each: the sentences given, checksums computed here.
 seed() {
     name=$1
     shift
-    printf '\025' > "$work/corpus/$name"
+    printf '\025' > "$out/$name"
     for body in "$@"; do
         sum=0
         for c in $(printf '%s' "$body" | od -An -tu1); do
             sum=$((sum ^ c))
         done
-        printf '$%s*%02X\r\n' "$body" "$sum" >> "$work/corpus/$name"
+        printf '$%s*%02X\r\n' "$body" "$sum" >> "$out/$name"
     done
 }
 seed gga 'GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,'
@@ -43,9 +34,9 @@ seed second 'GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,' \
     'GPGSV,2,2,05,05,45,050,30' \
     'GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,150624,003.1,W' \
     'GPVTG,054.7,T,034.4,M,005.5,N,23.1,K,A'
-printf '\377\000\377\000\377\000' >> "$work/corpus/second"
+printf '\377\000\377\000\377\000' >> "$out/second"
 
-cat > "$work/nmea.dict" <<'DICT'
+cat > "$out.dict" <<'DICT'
 "$"
 "*"
 ","
@@ -67,6 +58,3 @@ cat > "$work/nmea.dict" <<'DICT'
 ",3,3,10"
 DICT
 
-cd "$work"
-exec "$build/tools/fuzz_gps_nmea" -max_total_time="$seconds" -dict="$work/nmea.dict" \
-    -artifact_prefix="$work/artifacts/" -max_len=2000 "$work/corpus"
