@@ -5,6 +5,7 @@
 #include "core/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/StationWindow.h"
 #include "support/TestEnvironment.h"
 #include "ui/MyUi_MainWindow.h"
 #include "ui/_MonitoringAcselerometrParametr.h"
@@ -40,10 +41,10 @@ class AccelerometerTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScopedWorkDir> dir;
-    std::unique_ptr<StationSimulator> sim;
-    std::unique_ptr<MessageBoxWatcher> watcher;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<StationWindow> station;
+    StationSimulator *sim = nullptr;
+    MessageBoxWatcher *watcher = nullptr;
+    MainWindow *window = nullptr;
 
     My_Ui::MainWindow *ui() const { return window->uiObject(); }
     Monitor *monitor() const { return ui()->monitoringAcselerometrParametr.data(); }
@@ -63,24 +64,17 @@ class AccelerometerTest : public QObject
 private slots:
     void init()
     {
-        dir = std::make_unique<ScopedWorkDir>();
-        sim = std::make_unique<StationSimulator>(5);
+        station = std::make_unique<StationWindow>();
+        sim = &station->sim;
+        watcher = &station->boxes;
+        window = station->window.get();
         QVERIFY(sim->isOpen());
-        sim->exportComPorts();
-        qputenv("TORVA_COM_PORTS_ONLY", "1");
-        watcher = std::make_unique<MessageBoxWatcher>();
-        window = std::make_unique<MainWindow>();
-        ui()->setComPort(comPortFromNumber(5));
-        window->EnDisCOMPort(true);
         QVERIFY(window->protocolLink()->isUsable());
         ui()->tabButtons[12]->click();
     }
     void cleanup()
     {
-        window.reset();
-        watcher.reset();
-        sim.reset();
-        dir.reset();
+        station.reset();
     }
 
     void newMonitorShowsZeros()
@@ -196,7 +190,7 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.title, QStringLiteral("Ожидание ответа"));
         QCOMPARE(box.text, QStringLiteral("Устройство не отвечает"));
-        QCOMPARE(box.parent, static_cast<QObject *>(window.get()));
+        QCOMPARE(box.parent, static_cast<QObject *>(window));
         QCOMPARE(button()->text(), kStopped);
         // One request per tick before the warning: the first and four unanswered ones.
         QCOMPARE(sim->requestsWithCode(0x18).size(), 5);

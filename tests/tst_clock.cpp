@@ -4,6 +4,7 @@
 #include "sim/StationSimulator.h"
 #include "support/ConfigFixture.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/StationWindow.h"
 #include "support/TestEnvironment.h"
 #include "ui/MyUi_MainWindow.h"
 #include "ui/QAnalogClock.h"
@@ -55,19 +56,7 @@ class ClockTest : public QObject
 {
     Q_OBJECT
 
-    struct Station {
-        ScopedWorkDir dir;
-        StationSimulator sim{5};
-        MessageBoxWatcher boxes;
-        std::unique_ptr<MainWindow> window;
-
-        Station()
-        {
-            sim.exportComPorts();
-            qputenv("TORVA_COM_PORTS_ONLY", "1");
-            window = std::make_unique<MainWindow>();
-            window->EnDisCOMPort(true);
-        }
+    struct Station : StationWindow {
         _ClockMonitoring *clock() const { return window->uiObject()->clockMonitoring(); }
         QCheckBox *pollBox() const { return clock()->pollBox(); }
         int clockRequests() const { return sim.requestsWithCode(0x21).size(); }

@@ -5,6 +5,7 @@
 #include "core/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/StationWindow.h"
 #include "support/TestEnvironment.h"
 #include "ui/GpsState.h"
 #include "ui/MyUi_MainWindow.h"
@@ -41,10 +42,10 @@ class GpsPageTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScopedWorkDir> dir;
-    std::unique_ptr<StationSimulator> sim;
-    std::unique_ptr<MessageBoxWatcher> watcher;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<StationWindow> station;
+    StationSimulator *sim = nullptr;
+    MessageBoxWatcher *watcher = nullptr;
+    MainWindow *window = nullptr;
 
     My_Ui::MainWindow *ui() const { return window->uiObject(); }
     _GPSParametr *page() const { return ui()->gpsParametr.data(); }
@@ -127,24 +128,17 @@ class GpsPageTest : public QObject
 private slots:
     void init()
     {
-        dir = std::make_unique<ScopedWorkDir>();
-        sim = std::make_unique<StationSimulator>(5);
+        station = std::make_unique<StationWindow>();
+        sim = &station->sim;
+        watcher = &station->boxes;
+        window = station->window.get();
         QVERIFY(sim->isOpen());
-        sim->exportComPorts();
-        qputenv("TORVA_COM_PORTS_ONLY", "1");
-        watcher = std::make_unique<MessageBoxWatcher>();
-        window = std::make_unique<MainWindow>();
-        ui()->setComPort(comPortFromNumber(5));
-        window->EnDisCOMPort(true);
         QVERIFY(link()->isUsable());
         ui()->tabButtons[13]->click();
     }
     void cleanup()
     {
-        window.reset();
-        watcher.reset();
-        sim.reset();
-        dir.reset();
+        station.reset();
     }
 
     void newPageShowsTheResetDisplay()
@@ -403,7 +397,8 @@ private slots:
         button()->click();
         QVERIFY(sim->waitForRequests(0x14, 1, 2000));
         sim->clearRequests();
-        window.reset();
+        station->window.reset();
+        window = nullptr;
         QVERIFY(sim->waitForRequests(0x14, 1, 2000));
         QCOMPARE(sim->requestsWithCode(0x14), QList<QByteArray>{QByteArray::fromHex("1400")});
         QVERIFY(!sim->gpsReportsOn());

@@ -5,6 +5,7 @@
 #include "sim/StationSimulator.h"
 #include "support/ConfigFixture.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/StationWindow.h"
 #include "support/TestEnvironment.h"
 #include "ui/MyUi_MainWindow.h"
 
@@ -21,10 +22,10 @@ class JobsTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScopedWorkDir> dir;
-    std::unique_ptr<StationSimulator> sim;
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<MessageBoxWatcher> watcher;
+    std::unique_ptr<StationWindow> station;
+    StationSimulator *sim = nullptr;
+    MessageBoxWatcher *watcher = nullptr;
+    MainWindow *window = nullptr;
     QList<int> progress;
     QList<bool> dialogGoneAtBox;
 
@@ -33,9 +34,8 @@ class JobsTest : public QObject
     void startWith(const std::vector<QByteArray> &blocks, quint8 band = 0)
     {
         ConfigFixture::load(*sim, blocks, band);
-        window = std::make_unique<MainWindow>();
-        ui()->setComPort(comPortFromNumber(5));
-        window->EnDisCOMPort(true);
+        station->buildWindow();
+        window = station->window.get();
         QVERIFY(window->protocolLink()->isUsable());
     }
 
@@ -73,12 +73,11 @@ class JobsTest : public QObject
 private slots:
     void init()
     {
-        dir = std::make_unique<ScopedWorkDir>();
-        sim = std::make_unique<StationSimulator>(5);
+        station = std::make_unique<StationWindow>(false);
+        sim = &station->sim;
+        watcher = &station->boxes;
+        window = nullptr;
         QVERIFY(sim->isOpen());
-        sim->exportComPorts();
-        qputenv("TORVA_COM_PORTS_ONLY", "1");
-        watcher = std::make_unique<MessageBoxWatcher>();
         progress.clear();
         dialogGoneAtBox.clear();
         watcher->setProgressHandler([this](QProgressDialog *d) {
@@ -93,10 +92,7 @@ private slots:
     }
     void cleanup()
     {
-        window.reset();
-        watcher.reset();
-        sim.reset();
-        dir.reset();
+        station.reset();
     }
 
     void fullConfigurationReadsAndWritesBackUnchanged()
@@ -108,7 +104,7 @@ private slots:
         QCOMPARE(onlyBox().text, QStringLiteral("Данные успешно считаны"));
         QCOMPARE(onlyBox().title, QStringLiteral("Чтение данных"));
         QCOMPARE(onlyBox().icon, QMessageBox::Information);
-        QCOMPARE(onlyBox().parent, window.get());
+        QCOMPARE(onlyBox().parent, window);
         QCOMPARE(dialogGoneAtBox, QList<bool>{true});
         QCOMPARE(progress.first(), 0);
         QCOMPARE(progress.last(), 94);
@@ -121,7 +117,7 @@ private slots:
         window->on_action_write_triggered();
         QCOMPARE(onlyBox().text, QStringLiteral("Данные успешно записаны"));
         QCOMPARE(onlyBox().title, QStringLiteral("Запись данных"));
-        QCOMPARE(onlyBox().parent, window.get());
+        QCOMPARE(onlyBox().parent, window);
         QCOMPARE(dialogGoneAtBox, QList<bool>{true});
         QCOMPARE(progress.mid(progress.size() - 2), (QList<int>{90, 100}));
 
@@ -199,7 +195,7 @@ private slots:
         window->on_action_write_triggered();
         QCOMPARE(onlyBox().title, QStringLiteral("Ошибка COM порта"));
         QCOMPARE(onlyBox().text, QStringLiteral("Ошибка при работе COM порта"));
-        QCOMPARE(onlyBox().parent, window.get());
+        QCOMPARE(onlyBox().parent, window);
         QCOMPARE(sim->blocks().flashSaves(), 0);
         QVERIFY(!window->protocolLink()->isPortOpen());
         QVERIFY(!ui()->actionRead->isEnabled());
@@ -234,7 +230,7 @@ private slots:
         window->on_action_read_triggered();
         QCOMPARE(onlyBox().title, QStringLiteral("Ошибка декодирования"));
         QCOMPARE(onlyBox().text, QStringLiteral("Ошибка декодирования блока №6. Код ошибки №4."));
-        QCOMPARE(onlyBox().parent, window.get());
+        QCOMPARE(onlyBox().parent, window);
         QCOMPARE(window->versionTable().entry(4).deviceVersion, quint16(2));
 
         // The editor still holds what it had: a write sends the defaults, not the failed read.

@@ -2,6 +2,7 @@
 #include "core/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/StationWindow.h"
 #include "support/TestEnvironment.h"
 #include "ui/MyUi_MainWindow.h"
 #include "ui/_MonitoringParametr.h"
@@ -40,21 +41,12 @@ class MonitoringTest : public QObject
 {
     Q_OBJECT
 
-    struct Station {
-        ScopedWorkDir dir;
-        StationSimulator sim{5};
-        MessageBoxWatcher boxes;
-        std::unique_ptr<MainWindow> window;
-
+    struct Station : StationWindow {
         Station()
         {
-            sim.exportComPorts();
-            qputenv("TORVA_COM_PORTS_ONLY", "1");
             sim.setMonitoring(0x05, QByteArray::fromHex("25C80F"));
             sim.setMonitoring(0x13, QByteArray::fromHex("08"));
             sim.setMonitoring(0x12, QByteArray::fromHex("60"));
-            window = std::make_unique<MainWindow>();
-            window->EnDisCOMPort(true);
             window->uiObject()->pages()->setCurrentIndex(1);
         }
         _ParametrParametr *page() const { return window->uiObject()->parametrParametr.data(); }
