@@ -4,6 +4,7 @@
 #include "core/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/StationLink.h"
 
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -110,35 +111,32 @@ private slots:
     void silentClockFailsQuietly();
 
 private:
-    std::unique_ptr<StationSimulator> sim;
+    std::unique_ptr<StationLink> station;
+    StationSimulator *sim = nullptr;
     QSharedPointer<TV520K_COM_Protocol> link;
-    std::unique_ptr<QProgressDialog> dialog;
-    std::unique_ptr<MessageBoxWatcher> boxes;
-    std::unique_ptr<ConfigExchange> exchange;
+    QProgressDialog *dialog = nullptr;
+    MessageBoxWatcher *boxes = nullptr;
+    ConfigExchange *exchange = nullptr;
     ListVersionBlocks table;
 };
 
 void BlockLayer::init()
 {
-    sim = std::make_unique<StationSimulator>();
+    station = std::make_unique<StationLink>();
+    sim = &station->sim;
+    link = station->link;
+    dialog = &station->dialog;
+    boxes = &station->boxes;
+    exchange = &station->exchange;
     QVERIFY(sim->isOpen());
-    link.reset(new TV520K_COM_Protocol);
-    link->openPort(sim->slaveName());
     QVERIFY(link->isUsable());
-    dialog = std::make_unique<QProgressDialog>();
-    dialog->setRange(0, 100);
-    boxes = std::make_unique<MessageBoxWatcher>();
-    exchange = std::make_unique<ConfigExchange>();
     table.reset();
 }
 
 void BlockLayer::cleanup()
 {
-    exchange.reset();
-    boxes.reset();
-    dialog.reset();
     link.reset();
-    sim.reset();
+    station.reset();
 }
 
 void BlockLayer::requestIsCutIntoFilledPackets_data()
@@ -167,9 +165,9 @@ void BlockLayer::requestIsCutIntoFilledPackets()
     ConfigExchange::appendResultRequest(request);
     QCOMPARE(request.size(), size);
 
-    QVERIFY(exchange->sendRequest(link, dialog.get(), request));
+    QVERIFY(exchange->sendRequest(link, dialog, request));
     QByteArray reply;
-    QVERIFY(exchange->receiveReply(link, dialog.get(), reply));
+    QVERIFY(exchange->receiveReply(link, dialog, reply));
 
     const QList<QByteArray> sent = sim->requestsWithCode(0x1D);
     QCOMPARE(sent.size(), packets);
@@ -194,7 +192,7 @@ void BlockLayer::refusedPacketIsSentAgain()
     sim->blocks().setNakPacket(0, 2);
     QByteArray request = record(1, QByteArray(1, char(2)));
     ConfigExchange::appendResultRequest(request);
-    QVERIFY(exchange->sendRequest(link, dialog.get(), request));
+    QVERIFY(exchange->sendRequest(link, dialog, request));
     QCOMPARE(sim->requestsWithCode(0x1D).size(), 3);
 }
 
@@ -203,7 +201,7 @@ void BlockLayer::droppedAcknowledgementsAreRetried()
     sim->dropAnswers(2, 0x1D);
     std::vector<QByteArray> blocks;
     sim->blocks().setBlockData(6, blockBytes(1, 40));
-    QVERIFY(exchange->readBlock(link, dialog.get(), table, 6, blocks));
+    QVERIFY(exchange->readBlock(link, dialog, table, 6, blocks));
     QCOMPARE(blocks[6], blockBytes(1, 40));
     const QList<QByteArray> sent = sim->requestsWithCode(0x1D);
     QCOMPARE(sent.size(), 3);
@@ -219,7 +217,7 @@ void BlockLayer::packetFailsAfterThreeSilentTries()
     ConfigExchange::appendResultRequest(request);
     QElapsedTimer spent;
     spent.start();
-    QVERIFY(!exchange->sendRequest(link, dialog.get(), request));
+    QVERIFY(!exchange->sendRequest(link, dialog, request));
     qInfo("a dead packet took %lld ms", spent.elapsed());
     QCOMPARE(sim->requestsWithCode(0x1D).size(), 3);
     QCOMPARE(boxes->count(), 0);
@@ -228,7 +226,7 @@ void BlockLayer::packetFailsAfterThreeSilentTries()
 void BlockLayer::oversizedRequestIsRefused()
 {
     QByteArray request(ConfigExchange::kMaxRequestBytes + 1, char(0));
-    QVERIFY(!exchange->sendRequest(link, dialog.get(), request));
+    QVERIFY(!exchange->sendRequest(link, dialog, request));
     QVERIFY(sim->requests().isEmpty());
 }
 
@@ -255,9 +253,9 @@ void BlockLayer::blockKindSelectsCommands()
     table.entry(6).blockKind = quint8(kind);
     std::vector<EncodedBlock> encoded(17);
     encoded[6] = {1, blockBytes(1, 30)};
-    QVERIFY(exchange->writeBlock(link, dialog.get(), table, 6, encoded));
+    QVERIFY(exchange->writeBlock(link, dialog, table, 6, encoded));
     std::vector<QByteArray> blocks(17);
-    QVERIFY(exchange->readBlock(link, dialog.get(), table, 6, blocks));
+    QVERIFY(exchange->readBlock(link, dialog, table, 6, blocks));
     QCOMPARE(blocks[6], blockBytes(1, 30));
 
     const QList<QList<SimBlockStation::Record>> requests = sim->blocks().requests();
@@ -277,8 +275,8 @@ void BlockLayer::unknownBlockKindFailsWithoutExchange()
     std::vector<QByteArray> blocks(17);
     std::vector<EncodedBlock> encoded(17);
     encoded[6] = {1, blockBytes(1, 4)};
-    QVERIFY(!exchange->readBlock(link, dialog.get(), table, 6, blocks));
-    QVERIFY(!exchange->writeBlock(link, dialog.get(), table, 6, encoded));
+    QVERIFY(!exchange->readBlock(link, dialog, table, 6, blocks));
+    QVERIFY(!exchange->writeBlock(link, dialog, table, 6, encoded));
     QVERIFY(sim->requests().isEmpty());
     QCOMPARE(boxes->count(), 0);
 }
@@ -294,10 +292,10 @@ void BlockLayer::factoryWriteSendsBothBandCopies()
     vhf[11] = {0, blockBytes(0, 4)};
     uhf[11] = vhf[11];
 
-    QVERIFY(exchange->writeFactoryBlock(link, dialog.get(), table, 4, vhf, uhf));
-    QVERIFY(exchange->writeFactoryBlock(link, dialog.get(), table, 6, vhf, uhf));
+    QVERIFY(exchange->writeFactoryBlock(link, dialog, table, 4, vhf, uhf));
+    QVERIFY(exchange->writeFactoryBlock(link, dialog, table, 6, vhf, uhf));
     const QList<QList<SimBlockStation::Record>> requests = sim->blocks().requests();
-    QVERIFY(!exchange->writeFactoryBlock(link, dialog.get(), table, 11, vhf, uhf));
+    QVERIFY(!exchange->writeFactoryBlock(link, dialog, table, 11, vhf, uhf));
     QCOMPARE(sim->blocks().requests().size(), requests.size());
 
     QCOMPARE(requests.size(), 3);
@@ -336,13 +334,13 @@ void BlockLayer::resultCodeShowsItsText()
     QFETCH(QString, text);
     sim->blocks().setResultCode(3, 6, code);
     std::vector<QByteArray> blocks(17);
-    QVERIFY(!exchange->readBlock(link, dialog.get(), table, 6, blocks));
+    QVERIFY(!exchange->readBlock(link, dialog, table, 6, blocks));
     QCOMPARE(boxes->count(), 1);
     const MessageBoxWatcher::Box box = boxes->boxes().first();
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.title, QStringLiteral("Ошибка"));
     QCOMPARE(box.text, text);
-    QCOMPARE(box.parent, static_cast<QObject *>(dialog.get()));
+    QCOMPARE(box.parent, static_cast<QObject *>(dialog));
 }
 
 void BlockLayer::resultForAnotherCommandIsShownAndReadSucceeds()
@@ -350,7 +348,7 @@ void BlockLayer::resultForAnotherCommandIsShownAndReadSucceeds()
     const QByteArray data = le16(6) + blockBytes(1, 12);
     ScriptedReply reply(*sim, resultRecord(9, 2, 6) + record(2, data) + resultRecord(0, 3, 6));
     std::vector<QByteArray> blocks(17);
-    QVERIFY(exchange->readBlock(link, dialog.get(), table, 6, blocks));
+    QVERIFY(exchange->readBlock(link, dialog, table, 6, blocks));
     QCOMPARE(blocks[6], blockBytes(1, 12));
     QCOMPARE(boxes->summary(), QStringLiteral("[Ошибка] Переполнен буффер"));
 }
@@ -360,7 +358,7 @@ void BlockLayer::resultBeforeDataDoesNotCount()
     sim->blocks().setBlockData(6, blockBytes(1, 8));
     sim->blocks().setResultBeforeData(3, 6, true);
     std::vector<QByteArray> blocks(17);
-    QVERIFY(!exchange->readBlock(link, dialog.get(), table, 6, blocks));
+    QVERIFY(!exchange->readBlock(link, dialog, table, 6, blocks));
     QCOMPARE(boxes->count(), 0);
 }
 
@@ -368,7 +366,7 @@ void BlockLayer::dataRecordShorterThanBlockNumberIsSkipped()
 {
     ScriptedReply reply(*sim, record(2, QByteArray(1, char(6))) + resultRecord(0, 3, 6));
     std::vector<QByteArray> blocks(17);
-    QVERIFY(!exchange->readBlock(link, dialog.get(), table, 6, blocks));
+    QVERIFY(!exchange->readBlock(link, dialog, table, 6, blocks));
     QVERIFY(blocks[6].isEmpty());
     QCOMPARE(boxes->count(), 0);
 }
@@ -382,7 +380,7 @@ void BlockLayer::resultWithOtherLengthIsNoResult()
     tooLong[2] = char(0x40);
     ScriptedReply reply(*sim, records + tooLong);
     std::vector<QByteArray> blocks(17);
-    QVERIFY(!exchange->readBlock(link, dialog.get(), table, 6, blocks));
+    QVERIFY(!exchange->readBlock(link, dialog, table, 6, blocks));
     QCOMPARE(boxes->count(), 0);
 }
 
@@ -409,7 +407,7 @@ void BlockLayer::stationVersionText()
     sim->setFirmwareVersion(firmware);
     sim->setBootVersion(boot);
     QString shown = QStringLiteral("unchanged");
-    QVERIFY(exchange->readStationVersion(link, dialog.get(), shown));
+    QVERIFY(exchange->readStationVersion(link, dialog, shown));
     QCOMPARE(shown, text);
     QCOMPARE(sim->requestsWithCode(0x01).size(), 1);
     // Asked once, answered or not.
@@ -421,11 +419,11 @@ void BlockLayer::missingVersionIsReported()
 {
     sim->setSilent(0x01, true);
     QString shown = QStringLiteral("unchanged");
-    QVERIFY(!exchange->readStationVersion(link, dialog.get(), shown));
+    QVERIFY(!exchange->readStationVersion(link, dialog, shown));
     QCOMPARE(shown, QStringLiteral("unchanged"));
     QCOMPARE(sim->requestsWithCode(0x01).size(), 3);
     QCOMPARE(boxes->summary(), QStringLiteral("[Чтение данных] Ошибка чтения версии"));
-    QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog.get()));
+    QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog));
 }
 
 void BlockLayer::stationClockIsRead()
@@ -441,7 +439,7 @@ void BlockLayer::silentClockFailsQuietly()
 {
     sim->setClockMode(StationSimulator::SilentClock);
     std::vector<quint8> bcd{1, 2, 3};
-    QVERIFY(!exchange->readStationClock(link, dialog.get(), bcd));
+    QVERIFY(!exchange->readStationClock(link, dialog, bcd));
     QVERIFY(bcd.empty());
     QCOMPARE(sim->requestsWithCode(0x21).size(), 3);
     QCOMPARE(boxes->count(), 0);

@@ -4,6 +4,7 @@
 #include "core/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/StationLink.h"
 
 #include <QProgressDialog>
 #include <QtTest>
@@ -89,26 +90,25 @@ private slots:
 private:
     std::vector<EncodedBlock> encodedFor(const ListVersionBlocks &t) const;
 
-    std::unique_ptr<StationSimulator> sim;
+    std::unique_ptr<StationLink> station;
+    StationSimulator *sim = nullptr;
     QSharedPointer<TV520K_COM_Protocol> link;
-    std::unique_ptr<QProgressDialog> dialog;
-    std::unique_ptr<MessageBoxWatcher> boxes;
-    std::unique_ptr<ConfigExchange> exchange;
+    QProgressDialog *dialog = nullptr;
+    MessageBoxWatcher *boxes = nullptr;
+    ConfigExchange *exchange = nullptr;
     ListVersionBlocks table;
 };
 
 void BlockLayerJobs::init()
 {
-    sim = std::make_unique<StationSimulator>();
+    station = std::make_unique<StationLink>();
+    sim = &station->sim;
+    link = station->link;
+    dialog = &station->dialog;
+    boxes = &station->boxes;
+    exchange = &station->exchange;
     QVERIFY(sim->isOpen());
-    link.reset(new TV520K_COM_Protocol);
-    link->openPort(sim->slaveName());
     QVERIFY(link->isUsable());
-    dialog = std::make_unique<QProgressDialog>();
-    dialog->setRange(0, 100);
-    dialog->setValue(0);
-    boxes = std::make_unique<MessageBoxWatcher>();
-    exchange = std::make_unique<ConfigExchange>();
     table.reset();
     // Two blocks the station does not have.
     sim->blocks().setBlockEntry(2, 0, SimBlockStation::AbsentBlock);
@@ -117,11 +117,8 @@ void BlockLayerJobs::init()
 
 void BlockLayerJobs::cleanup()
 {
-    exchange.reset();
-    boxes.reset();
-    dialog.reset();
     link.reset();
-    sim.reset();
+    station.reset();
 }
 
 std::vector<EncodedBlock> BlockLayerJobs::encodedFor(const ListVersionBlocks &t) const
@@ -139,7 +136,7 @@ void BlockLayerJobs::readAllReadsEveryPresentBlock()
                                    i == 4 ? SimBlockStation::Vhf : SimBlockStation::Common);
     BlockProbe probe(*sim, *dialog);
     std::vector<QByteArray> blocks(3);
-    QVERIFY(exchange->readAll(link, dialog.get(), blocks, table));
+    QVERIFY(exchange->readAll(link, dialog, blocks, table));
 
     QCOMPARE(blocks.size(), size_t(17));
     for (int i : {0, 1, 4, 6, 16})
@@ -161,10 +158,10 @@ void BlockLayerJobs::readAllReportsFailedBlock()
     sim->blocks().setResultMissing(3, 7, true);
     BlockProbe probe(*sim, *dialog);
     std::vector<QByteArray> blocks;
-    QVERIFY(!exchange->readAll(link, dialog.get(), blocks, table));
+    QVERIFY(!exchange->readAll(link, dialog, blocks, table));
     QCOMPARE(boxes->summary(),
              QStringLiteral("[Чтение данных] Ошибка чтения блока №7 конфигуратора. Операция прервана"));
-    QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog.get()));
+    QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog));
     QCOMPARE(probe.blocks.last(), 7);
 }
 
@@ -172,9 +169,9 @@ void BlockLayerJobs::readAllReportsFailedStructure()
 {
     sim->blocks().setResultMissing(1, -1, true);
     std::vector<QByteArray> blocks;
-    QVERIFY(!exchange->readAll(link, dialog.get(), blocks, table));
+    QVERIFY(!exchange->readAll(link, dialog, blocks, table));
     QCOMPARE(boxes->summary(), QStringLiteral("[Чтение данных] Ошибка чтения структуры конфигуратора"));
-    QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog.get()));
+    QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog));
 }
 
 void BlockLayerJobs::readAllCancelledAtBlockEndsSilently_data()
@@ -190,18 +187,18 @@ void BlockLayerJobs::readAllCancelledAtBlockEndsSilently()
     BlockProbe probe(*sim, *dialog);
     probe.cancelAt = block;
     std::vector<QByteArray> blocks;
-    QVERIFY(!exchange->readAll(link, dialog.get(), blocks, table));
+    QVERIFY(!exchange->readAll(link, dialog, blocks, table));
     QCOMPARE(boxes->count(), 0);
     QCOMPARE(probe.blocks.last(), block);
 }
 
 void BlockLayerJobs::writeAllWritesPresentBlocksThenSaves()
 {
-    QVERIFY(exchange->readStructure(link, dialog.get(), table));
+    QVERIFY(exchange->readStructure(link, dialog, table));
     std::vector<EncodedBlock> blocks = encodedFor(table);
     blocks[12].data.clear();
     BlockProbe probe(*sim, *dialog);
-    QVERIFY(exchange->writeAll(link, dialog.get(), blocks, table, QStringLiteral("Запись данных")));
+    QVERIFY(exchange->writeAll(link, dialog, blocks, table, QStringLiteral("Запись данных")));
 
     // Not 0 and 15 (never written), 2 and 9 (absent in the station), 12 (not encoded).
     const QList<int> expected{1, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 16};
@@ -221,40 +218,40 @@ void BlockLayerJobs::writeAllWritesPresentBlocksThenSaves()
 
 void BlockLayerJobs::writeAllReportsFailedBlock()
 {
-    QVERIFY(exchange->readStructure(link, dialog.get(), table));
+    QVERIFY(exchange->readStructure(link, dialog, table));
     sim->blocks().setResultMissing(2, 7, true);
-    QVERIFY(!exchange->writeAll(link, dialog.get(), encodedFor(table), table, QStringLiteral("Запись данных")));
+    QVERIFY(!exchange->writeAll(link, dialog, encodedFor(table), table, QStringLiteral("Запись данных")));
     QCOMPARE(boxes->summary(),
              QStringLiteral("[Запись данных] Ошибка записи блока №7 конфигуратора. Операция прервана"));
-    QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog.get()));
+    QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog));
     QCOMPARE(sim->blocks().flashSaves(), 0);
     QCOMPARE(sim->blocks().writes().last().block, quint16(7));
 }
 
 void BlockLayerJobs::failedFlashSaveIsReportedUnderJobTitle()
 {
-    QVERIFY(exchange->readStructure(link, dialog.get(), table));
+    QVERIFY(exchange->readStructure(link, dialog, table));
     sim->blocks().setResultMissing(4, -1, true);
-    QVERIFY(!exchange->writeAll(link, dialog.get(), encodedFor(table), table,
+    QVERIFY(!exchange->writeAll(link, dialog, encodedFor(table), table,
                                 QStringLiteral("Клонирование данных")));
     QCOMPARE(boxes->summary(), QStringLiteral("[Клонирование данных] Ошибка записи во флэш"));
-    QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog.get()));
+    QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog));
 }
 
 void BlockLayerJobs::refusedFlashSaveShowsStationTextOnce()
 {
-    QVERIFY(exchange->readStructure(link, dialog.get(), table));
+    QVERIFY(exchange->readStructure(link, dialog, table));
     sim->blocks().setResultCode(4, -1, 9);
-    QVERIFY(!exchange->writeAll(link, dialog.get(), encodedFor(table), table, QStringLiteral("Запись данных")));
+    QVERIFY(!exchange->writeAll(link, dialog, encodedFor(table), table, QStringLiteral("Запись данных")));
     QCOMPARE(boxes->summary(), QStringLiteral("[Ошибка] Переполнен буффер"));
 }
 
 void BlockLayerJobs::writeAllCancelledAtBlockEndsSilently()
 {
-    QVERIFY(exchange->readStructure(link, dialog.get(), table));
+    QVERIFY(exchange->readStructure(link, dialog, table));
     BlockProbe probe(*sim, *dialog);
     probe.cancelAt = 6;
-    QVERIFY(!exchange->writeAll(link, dialog.get(), encodedFor(table), table, QStringLiteral("Запись данных")));
+    QVERIFY(!exchange->writeAll(link, dialog, encodedFor(table), table, QStringLiteral("Запись данных")));
     QCOMPARE(boxes->count(), 0);
     QCOMPARE(probe.blocks.last(), 6);
     QCOMPARE(sim->blocks().flashSaves(), 0);

@@ -3,6 +3,7 @@
 #include "core/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/StationLink.h"
 
 #include <QProgressDialog>
 #include <QtTest>
@@ -46,41 +47,39 @@ private slots:
 private:
     bool readRaw(const QByteArray &data);
 
-    std::unique_ptr<StationSimulator> sim;
+    std::unique_ptr<StationLink> station;
+    StationSimulator *sim = nullptr;
     QSharedPointer<TV520K_COM_Protocol> link;
-    std::unique_ptr<QProgressDialog> dialog;
-    std::unique_ptr<MessageBoxWatcher> boxes;
-    std::unique_ptr<ConfigExchange> exchange;
+    QProgressDialog *dialog = nullptr;
+    MessageBoxWatcher *boxes = nullptr;
+    ConfigExchange *exchange = nullptr;
     ListVersionBlocks table;
 };
 
 void Structure::init()
 {
-    sim = std::make_unique<StationSimulator>();
+    station = std::make_unique<StationLink>();
+    sim = &station->sim;
+    link = station->link;
+    dialog = &station->dialog;
+    boxes = &station->boxes;
+    exchange = &station->exchange;
     QVERIFY(sim->isOpen());
-    link.reset(new TV520K_COM_Protocol);
-    link->openPort(sim->slaveName());
     QVERIFY(link->isUsable());
-    dialog = std::make_unique<QProgressDialog>();
-    boxes = std::make_unique<MessageBoxWatcher>();
-    exchange = std::make_unique<ConfigExchange>();
     table.reset();
 }
 
 void Structure::cleanup()
 {
     QCOMPARE(boxes->count(), 0); // the structure read words nothing itself
-    exchange.reset();
-    boxes.reset();
-    dialog.reset();
     link.reset();
-    sim.reset();
+    station.reset();
 }
 
 bool Structure::readRaw(const QByteArray &data)
 {
     sim->blocks().setRawStructureRecord(data);
-    return exchange->readStructure(link, dialog.get(), table);
+    return exchange->readStructure(link, dialog, table);
 }
 
 void Structure::entryFillsTable_data()
@@ -143,7 +142,7 @@ void Structure::entryFillsTable()
 void Structure::defaultStationListsEveryBlock()
 {
     sim->blocks().setBand(1);
-    QVERIFY(exchange->readStructure(link, dialog.get(), table));
+    QVERIFY(exchange->readStructure(link, dialog, table));
     QCOMPARE(int(exchange->stationBand), 1);
     for (int i = 0; i < ListVersionBlocks::kBlockCount; ++i) {
         QVERIFY(table.entry(i).blockPresent);
@@ -202,7 +201,7 @@ void Structure::unknownTypeFailsAfterEarlierEntries()
 void Structure::bandIsClearedBeforeEachRead()
 {
     sim->blocks().setBand(1);
-    QVERIFY(exchange->readStructure(link, dialog.get(), table));
+    QVERIFY(exchange->readStructure(link, dialog, table));
     QCOMPARE(int(exchange->stationBand), 1);
     QVERIFY(!readRaw(QByteArray::fromHex("0300")));
     QCOMPARE(int(exchange->stationBand), 0);
@@ -211,7 +210,7 @@ void Structure::bandIsClearedBeforeEachRead()
 void Structure::resultBeforeStructureDoesNotCount()
 {
     sim->blocks().setResultBeforeData(1, -1, true);
-    QVERIFY(!exchange->readStructure(link, dialog.get(), table));
+    QVERIFY(!exchange->readStructure(link, dialog, table));
 }
 
 QTEST_MAIN(Structure)
