@@ -4,10 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
-cd build
-ctest --output-on-failure --parallel "$(nproc)"
-cd ..
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" | tee build/ctest.log
 # A short run of every fuzz target over the outside-input readers.
-if [ -x tools/fuzz.sh ]; then
-  bash tools/fuzz.sh "${FUZZ_SECONDS:-5}"
-fi
+bash tools/fuzz.sh "${FUZZ_SECONDS:-5}"
+# The test count once more, as the last line.
+total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' build/ctest.log)
+failed=$(sed -n 's/.* \([0-9]*\) tests failed out of.*/\1/p' build/ctest.log)
+echo "ctest: $((total - failed)) passed, $failed failed"
