@@ -13,9 +13,6 @@ namespace {
 constexpr quint8 kFill = 0xFF;
 constexpr quint32 kMaxRecordLength = 0xFFFFFF; // u24
 constexpr int kResultBytes = 8;                 // u32 code, u16 command, u16 block
-// The wait loop sleeps in the event dispatcher; this tick only bounds how late it notices an
-// answer that the receive thread stored meanwhile.
-constexpr int kWakeMs = 1;
 
 quint16 u16At(const QByteArray &bytes, int at)
 {
@@ -228,9 +225,7 @@ bool ConfigExchange::exchange(const Link &link, QProgressDialog *dialog,
         Answer answer = look();
         if (answer == Answer::Pending) {
             timer.start(timeoutMs);
-            QTimer wake;
-            wake.setTimerType(Qt::PreciseTimer);
-            wake.start(kWakeMs);
+            // The link wakes this loop when the receive thread stores an answer.
             while (answer == Answer::Pending && timer.isActive() && !stopped(link, dialog)) {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 answer = look();

@@ -2,6 +2,7 @@
 
 #include "ui/GpsState.h"
 
+#include <QAbstractEventDispatcher>
 #include <QMutexLocker>
 
 namespace {
@@ -589,6 +590,15 @@ void TV520K_COM_Protocol::dispatchAnswer(const quint8 *payload, unsigned length)
 {
     if (length == 0)
         return;
+    // A job waiting for this answer sleeps in the GUI thread's event loop: wake it.
+    struct WakeWaiter {
+        QThread *gui;
+        ~WakeWaiter()
+        {
+            if (QAbstractEventDispatcher *d = QAbstractEventDispatcher::instance(gui))
+                d->wakeUp();
+        }
+    } wakeWaiter{thread()};
     QMutexLocker lock(&answerMutex);
     const quint8 code = payload[0];
 
