@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QMutex>
+#include <mutex>
 #include <QPair>
 
 // The station's block layer: collects 0x1D packets into a request, runs its records against
@@ -118,7 +118,7 @@ private:
     bool touchesBlockFrom(const QList<Record> &records, int block) const;
     quint16 packetNumberFor(quint16 number) const;
 
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     quint8 format = 2;
     quint8 band = 0;
     Entry entries[kBlocks];

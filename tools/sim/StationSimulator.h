@@ -6,10 +6,10 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>
-#include <QMutex>
+#include <mutex>
 #include <QString>
 #include <QStringList>
-#include <QWaitCondition>
+#include <condition_variable>
 #include <deque>
 #include <thread>
 
@@ -129,8 +129,8 @@ private:
     QElapsedTimer clock;
     SimBlockStation blockStation;
 
-    mutable QMutex mutex;
-    QWaitCondition requestArrived;
+    mutable std::mutex mutex;
+    std::condition_variable requestArrived;
     int masterFd = -1;
     int slaveFd = -1;
     int wakePipe[2] = {-1, -1};
