@@ -30,15 +30,16 @@ bool portPresent(const QString &name)
     return GetLastError() != ERROR_FILE_NOT_FOUND;
 }
 #else
-// COM1..32 = ttyUSB0..31, COM33..64 = ttyACM0..31, COM65..96 = ttyS0..31;
-// TORVA_COM_PORTS ("5=/dev/pts/3,7=/dev/ttyUSB2") adds or replaces entries.
+// COM1..32 = ttyUSB0..31, COM33..64 = ttyACM0..31, COM65 and up = ttyS0 and up;
+// TORVA_COM_PORTS ("5=/dev/pts/3,7=/dev/ttyUSB2") adds or replaces entries, and with
+// TORVA_COM_PORTS_ONLY set only those entries are listed (tests and the simulator use both).
 QString defaultDevice(int number)
 {
     if (number >= 1 && number <= 32)
         return QStringLiteral("/dev/ttyUSB%1").arg(number - 1);
     if (number >= 33 && number <= 64)
         return QStringLiteral("/dev/ttyACM%1").arg(number - 33);
-    if (number >= 65 && number <= 96)
+    if (number >= 65 && number <= kLastPort)
         return QStringLiteral("/dev/ttyS%1").arg(number - 65);
     return QString();
 }
@@ -62,14 +63,7 @@ QMap<int, QString> overrides()
 
 QString portName(int number)
 {
-    const QMap<int, QString> map = overrides();
-    return map.value(number, defaultDevice(number));
-}
-
-bool portPresent(const QString &name)
-{
-    // Opening a tty toggles its modem lines, so the probe only looks for the node.
-    return !name.isEmpty() && QFileInfo::exists(name);
+    return overrides().value(number, defaultDevice(number));
 }
 #endif
 } // namespace
@@ -77,11 +71,22 @@ bool portPresent(const QString &name)
 std::vector<ComPortEntry> enumerateComPorts()
 {
     std::vector<ComPortEntry> ports;
+#ifdef Q_OS_WIN
     for (int n = kFirstPort; n <= kLastPort; ++n) {
         const QString name = portName(n);
         if (portPresent(name))
             ports.push_back({n, name});
     }
+#else
+    const QMap<int, QString> map = overrides();
+    const bool onlyListed = !qEnvironmentVariableIsEmpty("TORVA_COM_PORTS_ONLY");
+    for (int n = kFirstPort; n <= kLastPort; ++n) {
+        const QString name = map.contains(n) ? map.value(n) : onlyListed ? QString() : defaultDevice(n);
+        // Opening a tty toggles its modem lines, so the probe only looks for the node.
+        if (!name.isEmpty() && QFileInfo::exists(name))
+            ports.push_back({n, name});
+    }
+#endif
     return ports;
 }
 

@@ -67,3 +67,81 @@ const VersionBlock &ListVersionBlocks::entry(int block) const
 {
     return entries[block >= 0 && block < kBlockCount ? block : kBlockCount];
 }
+
+namespace {
+// Structure entry types of format 2 and of formats 0 and 1.
+constexpr quint8 kTypeCommon = 0x00;
+constexpr quint8 kTypeBand = 0x01;
+constexpr quint8 kTypeSeparateV2 = 0x10;
+constexpr quint8 kTypeAbsentV2 = 0xFF;
+constexpr quint8 kTypeSeparateV0 = 0x02;
+constexpr quint8 kBandUhfV2 = 0xDD;
+constexpr int kHeadBytes = 2; // format, band
+} // namespace
+
+ListVersionBlocks::StructureResult ListVersionBlocks::applyStructureRecord(const QByteArray &data,
+                                                                           StationBand &band)
+{
+    if (data.size() < kHeadBytes)
+        return StructureResult::Ignored;
+    const auto *bytes = reinterpret_cast<const quint8 *>(data.constData());
+    const quint8 format = bytes[0];
+    const quint8 bandByte = bytes[1];
+
+    StationBand recordBand;
+    int entryBytes;
+    int count;
+    if (format == 2) {
+        if (bandByte != 0x00 && bandByte != kBandUhfV2)
+            return StructureResult::Ignored;
+        recordBand = bandByte == kBandUhfV2 ? BandUHF : BandVHF;
+        entryBytes = 4;
+        count = (data.size() - kHeadBytes) / entryBytes;
+    } else if (format == 0 || format == 1) {
+        if (bandByte != BandVHF && bandByte != BandUHF)
+            return StructureResult::Ignored;
+        recordBand = bandByte;
+        entryBytes = 3;
+        count = qMin((data.size() - kHeadBytes) / entryBytes, kBlockCount);
+    } else {
+        return StructureResult::Ignored;
+    }
+
+    band = recordBand;
+    for (int i = 0; i < kBlockCount; ++i)
+        entries[i].blockPresent = 0;
+
+    for (int k = 0; k < count; ++k) {
+        const quint8 *p = bytes + kHeadBytes + k * entryBytes;
+        int block = k;
+        if (format == 2) {
+            block = *p++;
+            if (block >= kBlockCount)
+                continue;
+        }
+        const quint16 version = quint16(p[0] | (p[1] << 8));
+        const quint8 type = p[2];
+
+        VersionBlock &e = entries[block];
+        e.deviceVersion = version;
+        e.workVersion = qMin(version, e.programVersion);
+        if (type == kTypeCommon) {
+            e.blockKind = BlockCommon;
+            e.blockPresent = e.readAllowed;
+        } else if (type == kTypeBand) {
+            e.blockKind = recordBand == BandUHF ? BlockUHF : BlockVHF;
+            e.blockPresent = e.readAllowed;
+        } else if (format == 2 && type == kTypeSeparateV2) {
+            e.blockKind = BlockSeparate;
+            e.blockPresent = e.readAllowed;
+        } else if (format == 2 && type == kTypeAbsentV2) {
+            // Listed but absent: the versions stay recorded.
+        } else if (format != 2 && type == kTypeSeparateV0) {
+            // Older stations list such blocks but cannot exchange them.
+            e.blockKind = BlockSeparate;
+        } else {
+            return StructureResult::BadType;
+        }
+    }
+    return count > 0 ? StructureResult::Received : StructureResult::Cleared;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 #include <array>
 
@@ -42,6 +43,17 @@ public:
     const VersionBlock &entry(int block) const;
 
     static quint16 programVersionOf(int block);
+
+    // What one structure record of a station reply did to the table.
+    enum class StructureResult {
+        Ignored,  // too short, unknown format or band: the table is untouched
+        Cleared,  // valid but without entries: only the presence marks were cleared
+        Received, // entries applied
+        BadType,  // an entry of unknown type; the entries before it stay applied
+    };
+    // Applies the data of a structure record ([u8 format][u8 band][entries]); band receives the
+    // station's band unless the record is ignored.
+    StructureResult applyStructureRecord(const QByteArray &data, StationBand &band);
 
 private:
     std::array<VersionBlock, kBlockCount + 1> entries;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+// Block 6: the DMR address book.
+struct ContactsArea {
+    static constexpr int kCapacity = 100;
+
+    struct Entry {
+        QString name;
+        quint8 type = 0; // 0 group, 1 individual, 2 broadcast
+        quint32 dmrId = 0; // 24 bits used
+        quint8 keep = 0;   // set by the clean-up before encoding; never on the wire
+        bool operator==(const Entry &o) const;
+        bool operator!=(const Entry &o) const { return !(*this == o); }
+    };
+
+    qint32 count = 0;
+    std::array<Entry, kCapacity> entries{};
+
+    bool operator==(const ContactsArea &o) const { return count == o.count && entries == o.entries; }
+    bool operator!=(const ContactsArea &o) const { return !(*this == o); }
+
+    static quint8 decode(ContactsArea &area, quint16 version, const QByteArray &block);
+    static quint8 encode(const ContactsArea &area, quint16 version, QByteArray &out);
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/ConfigExchange.h"
+#include "core/ListVersionBlocks.h"
+
+#include <QMainWindow>
+#include <QSharedPointer>
+#include <vector>
+
+class MyBaseAbstractModel;
+class QProgressDialog;
+class TV520K_COM_Protocol;
+namespace My_Ui {
+class MainWindow;
+}
+
+// The configurator's one window: owns the station link, the block engine, the version table
+// of the configuration in the editor and the UI object, and runs the station and file commands.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static const char *const kProgramVersion;
+    static const char *const kSettingsFileName;
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // What pages and monitors reach through their owner window.
+    QSharedPointer<TV520K_COM_Protocol> protocolLink() const { return protocol; }
+    ConfigExchange &configExchange() { return exchange; }
+    My_Ui::MainWindow *uiObject() const { return ui; }
+    const ListVersionBlocks &versionTable() const { return versions; }
+    bool isBusy() const { return busy; }
+    QProgressDialog *jobDialog() const { return progressDialog; }
+    // Fixed at start-up, so a later change of the working directory does not move them.
+    QString settingsFilePath() const { return settingsPath; }
+
+    static QString aboutText();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+public slots:
+    void on_actionCOM_triggered();
+    void on_action_exit_triggered();
+    void EnDisCOMPort(bool on);
+    void About_Program();
+    void Load_Config();
+    void Save_Config();
+    void Load_Resent_Config();
+    void on_action_read_triggered();
+    void on_action_write_triggered();
+    void Write_Clone_triggered();
+    void open_com_port();
+    void error_open_com_port();
+    void close_com_port();
+    void error_work_com_port();
+
+private:
+    void choosePortAtStartUp();
+
+    ListVersionBlocks versions;
+    std::vector<MyBaseAbstractModel *> models;
+    QProgressDialog *progressDialog = nullptr;
+    bool initialised = false;
+    bool busy = false;
+    QSharedPointer<TV520K_COM_Protocol> protocol;
+    ConfigExchange exchange;
+    My_Ui::MainWindow *ui = nullptr;
+    QString settingsPath;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Builds "settings.s520k" content byte by byte, independently of the program's writer.
+namespace SettingsFile {
+QByteArray magic();
+QByteArray section(const QByteArray &key, const QByteArray &payload);
+QByteArray comName(qint16 number);
+QByteArray recentFiles(const QStringList &paths);
+void write(const QString &path, const QByteArray &content);
+QByteArray read(const QString &path);
+} // namespace SettingsFile

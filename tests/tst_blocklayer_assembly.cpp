@@ -1,0 +1,151 @@
+// Assembling a station reply from its 128-byte packets, without a station.
+#include "core/ConfigExchange.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray record(quint16 id, const QByteArray &data)
+{
+    QByteArray bytes;
+    bytes.append(char(id & 0xFF));
+    bytes.append(char(id >> 8));
+    const int n = data.size();
+    bytes.append(char(n & 0xFF));
+    bytes.append(char((n >> 8) & 0xFF));
+    bytes.append(char((n >> 16) & 0xFF));
+    return bytes + data;
+}
+
+QByteArray resultRecord(quint32 code, quint16 command, quint16 block)
+{
+    QByteArray data;
+    for (int i = 0; i < 4; ++i)
+        data.append(char((code >> (8 * i)) & 0xFF));
+    data.append(char(command & 0xFF));
+    data.append(char(command >> 8));
+    data.append(char(block & 0xFF));
+    data.append(char(block >> 8));
+    return record(3, data);
+}
+
+QByteArray filler(int n, char first = 0x10)
+{
+    QByteArray bytes;
+    for (int i = 0; i < n; ++i)
+        bytes.append(char(first + i));
+    return bytes;
+}
+
+// The records as a station sends them: end mark, then 0xFF up to the end of the last packet.
+QList<QByteArray> packetsOf(const QByteArray &records)
+{
+    QByteArray stream = records + QByteArray(2, char(0xFF));
+    stream.append((128 - stream.size() % 128) % 128, char(0xFF));
+    QList<QByteArray> packets;
+    for (int at = 0; at < stream.size(); at += 128)
+        packets << stream.mid(at, 128);
+    return packets;
+}
+
+struct Assembly {
+    QByteArray reply;
+    int endPacket = -1; // index of the packet that reported the end mark
+};
+
+Assembly assemble(const QList<QByteArray> &packets)
+{
+    Assembly a;
+    for (int i = 0; i < packets.size(); ++i) {
+        if (ConfigExchange::addReplyPacket(a.reply, packets[i])) {
+            a.endPacket = i;
+            break;
+        }
+    }
+    return a;
+}
+
+} // namespace
+
+class BlockLayerAssembly : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resultRequestIsFiveBytes();
+    void cutRecordsAssembleToTheSameReply_data();
+    void cutRecordsAssembleToTheSameReply();
+    void everyCutPositionAssemblesTheSameReply();
+    void endMarkAtRecordBoundaryIsNotPartOfTheReply();
+    void recordAcrossPacketsIsCompletedFromTheNext();
+};
+
+void BlockLayerAssembly::resultRequestIsFiveBytes()
+{
+    QByteArray request("\x01", 1);
+    ConfigExchange::appendResultRequest(request);
+    QCOMPARE(request, QByteArray::fromHex("010500000000"));
+}
+
+// Each row puts the packet boundary at one place of the second record or of the end mark.
+void BlockLayerAssembly::cutRecordsAssembleToTheSameReply_data()
+{
+    QTest::addColumn<int>("firstData");
+    // The first record takes 5 + firstData bytes; the result record (13 bytes) follows.
+    QTest::newRow("header cut after 1 byte") << 122;
+    QTest::newRow("header cut after 2 bytes") << 121;
+    QTest::newRow("header cut after 3 bytes") << 120;
+    QTest::newRow("header cut after 4 bytes") << 119;
+    QTest::newRow("header complete, data cut") << 118;
+    QTest::newRow("record ends on the boundary") << 123;
+    QTest::newRow("end mark cut after 1 byte") << 109;
+    QTest::newRow("end mark opens the next packet") << 110;
+    QTest::newRow("record longer than a packet") << 300;
+    QTest::newRow("record of exactly two packets") << 251;
+}
+
+void BlockLayerAssembly::cutRecordsAssembleToTheSameReply()
+{
+    QFETCH(int, firstData);
+    const QByteArray records = record(2, filler(firstData)) + resultRecord(0, 3, 6);
+    const QList<QByteArray> packets = packetsOf(records);
+    const Assembly a = assemble(packets);
+    QCOMPARE(a.reply, records);
+    // The end mark's second byte decides the packet that reports the end.
+    QCOMPARE(a.endPacket, (records.size() + 1) / 128);
+}
+
+void BlockLayerAssembly::everyCutPositionAssemblesTheSameReply()
+{
+    for (int first = 0; first <= 400; ++first) {
+        const QByteArray records =
+            record(2, filler(first)) + resultRecord(0, 3, 6) + record(16, filler(first % 7));
+        const Assembly a = assemble(packetsOf(records));
+        QVERIFY2(a.reply == records, qPrintable(QStringLiteral("first record data %1").arg(first)));
+        QCOMPARE(a.endPacket, (records.size() + 1) / 128);
+    }
+}
+
+void BlockLayerAssembly::endMarkAtRecordBoundaryIsNotPartOfTheReply()
+{
+    const QByteArray records = resultRecord(0, 1, 0);
+    QByteArray packet = records + QByteArray::fromHex("FFFF") + filler(20);
+    packet.append(128 - packet.size(), char(0xFF));
+    QByteArray reply;
+    QVERIFY(ConfigExchange::addReplyPacket(reply, packet));
+    QCOMPARE(reply, records);
+}
+
+void BlockLayerAssembly::recordAcrossPacketsIsCompletedFromTheNext()
+{
+    const QByteArray records = record(2, filler(200));
+    const QList<QByteArray> packets = packetsOf(records);
+    QByteArray reply;
+    QVERIFY(!ConfigExchange::addReplyPacket(reply, packets[0]));
+    QCOMPARE(reply, packets[0]);
+    QVERIFY(ConfigExchange::addReplyPacket(reply, packets[1]));
+    QCOMPARE(reply, records);
+}
+
+QTEST_APPLESS_MAIN(BlockLayerAssembly)
+#include "tst_blocklayer_assembly.moc"

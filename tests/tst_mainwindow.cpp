@@ -1,0 +1,395 @@
+#include "core/MainWindow.h"
+#include "core/TV520K_COM_Protocol.h"
+#include "support/MessageBoxWatcher.h"
+#include "support/RawPty.h"
+#include "support/SettingsFile.h"
+#include "support/TestEnvironment.h"
+#include "ui/AboutDialog.h"
+#include "ui/MyUi_MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+// Start-up, the COM port choice, About and the settings of the last run.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    struct RadioState {
+        QString text;
+        bool checked;
+        bool enabled;
+    };
+
+    std::unique_ptr<ScopedWorkDir> dir;
+
+    static void setPorts(const QString &spec)
+    {
+        qputenv("TORVA_COM_PORTS_ONLY", "1");
+        qputenv("TORVA_COM_PORTS", spec.toLocal8Bit());
+    }
+
+    static QList<RadioState> radios(QDialog *dialog)
+    {
+        QList<RadioState> list;
+        for (QRadioButton *b : dialog->findChildren<QRadioButton *>())
+            list.append({b->text(), b->isChecked(), b->isEnabled()});
+        return list;
+    }
+
+    static void press(QDialog *dialog, const QString &text)
+    {
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == text)
+                b->click();
+    }
+
+    // A path that exists but cannot be opened as a serial port.
+    QString notATty()
+    {
+        const QString path = dir->filePath(QStringLiteral("not-a-tty"));
+        SettingsFile::write(path, "x");
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<ScopedWorkDir>();
+        setPorts(QString());
+    }
+    void cleanup() { dir.reset(); }
+
+    void titleAndAboutShowTheProgramVersion()
+    {
+        MainWindow w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Конфигуратор TORVA (v. 2.7)"));
+        QVERIFY(!QImage(QStringLiteral(":logo.ico")).isNull());
+
+        w.About_Program();
+        AboutDialog *about = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<AboutDialog *>(top))
+                about = d;
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QVERIFY(about->isModal());
+        QCOMPARE(about->windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(about->minimumSize(), QSize(350, 200));
+        QCOMPARE(about->maximumSize(), QSize(350, 200));
+        const QStringList lines = about->infoLabel()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines, QStringList({"", " ", "\"Конфигуратор TORVA\"  ", " ", "Программа конфигурирования",
+                                     "носимых радиостанций \"TORVA\"", " ", "Версия 2.7"}));
+        QVERIFY(!about->iconLabel()->pixmap(Qt::ReturnByValue).isNull());
+        about->findChild<QPushButton *>(QStringLiteral("bOk"))->click();
+        QVERIFY(!about->isVisible());
+    }
+
+    void aboutDialogShowsPlaceholderUntilGivenItsText()
+    {
+        AboutDialog d;
+        QCOMPARE(d.infoLabel()->text(), QStringLiteral("TextLabel"));
+        QVERIFY(d.iconLabel()->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    void noPortAndNothingSavedLeavesThePortClosedSilently()
+    {
+        MessageBoxWatcher watcher;
+        MainWindow w;
+        QCOMPARE(watcher.count(), 0);
+        QCOMPARE(w.uiObject()->currentPort.number, -1);
+        QVERIFY(w.uiObject()->currentPort.name.isEmpty());
+        QVERIFY(!w.protocolLink()->isPortOpen());
+        QCOMPARE(w.uiObject()->comToggleButton->text(), QStringLiteral("Вкл. СОМ Порт"));
+        QVERIFY(!w.uiObject()->actionRead->isEnabled());
+        QVERIFY(!w.uiObject()->readButton->isEnabled());
+    }
+
+    void savedListedPortIsOpenedAtStartUp()
+    {
+        RawPty pty;
+        setPorts(QStringLiteral("3=%1,7=%2").arg(notATty(), pty.slavePath()));
+        SettingsFile::write(MainWindow::kSettingsFileName, SettingsFile::magic() + SettingsFile::comName(7));
+        MainWindow w;
+        QVERIFY(w.protocolLink()->isPortOpen());
+        QCOMPARE(w.uiObject()->currentPort.number, 7);
+        QCOMPARE(w.uiObject()->comToggleButton->text(), QStringLiteral("Откл. СОМ Порт(СОМ7)"));
+        QVERIFY(w.uiObject()->comToggleButton->isChecked());
+        QVERIFY(w.uiObject()->actionPortToggle->isChecked());
+        for (QAction *a : {w.uiObject()->actionRead, w.uiObject()->actionWrite, w.uiObject()->actionClone})
+            QVERIFY(a->isEnabled());
+    }
+
+    void savedPortThatFailsToOpenShowsNothingAtStartUp()
+    {
+        MessageBoxWatcher watcher;
+        setPorts(QStringLiteral("7=%1").arg(notATty()));
+        SettingsFile::write(MainWindow::kSettingsFileName, SettingsFile::magic() + SettingsFile::comName(7));
+        MainWindow w;
+        QCOMPARE(watcher.count(), 0);
+        QVERIFY(!w.protocolLink()->isPortOpen());
+        QVERIFY(!w.uiObject()->actionRead->isEnabled());
+        QCOMPARE(w.uiObject()->comToggleButton->text(), QStringLiteral("Вкл. СОМ Порт(СОМ7)"));
+
+        // After start-up the same failure is reported.
+        w.EnDisCOMPort(true);
+        QCOMPARE(watcher.count(), 1);
+        QCOMPARE(watcher.boxes()[0].title, QStringLiteral("Ошибка COM порта"));
+        QCOMPARE(watcher.boxes()[0].text, QStringLiteral("Ошибка открытия COM порта"));
+        QCOMPARE(watcher.boxes()[0].icon, QMessageBox::Information);
+        QCOMPARE(watcher.boxes()[0].parent, &w);
+        QVERIFY(!w.uiObject()->actionRead->isEnabled());
+    }
+
+    void absentSavedPortIsChosenButNotOpened()
+    {
+        RawPty three, seven;
+        setPorts(QStringLiteral("3=%1,7=%2").arg(three.slavePath(), seven.slavePath()));
+        SettingsFile::write(MainWindow::kSettingsFileName, SettingsFile::magic() + SettingsFile::comName(5));
+        MessageBoxWatcher watcher;
+        MainWindow w;
+        QCOMPARE(w.uiObject()->currentPort.number, 5);
+        QVERIFY(!w.protocolLink()->isPortOpen());
+
+        QList<RadioState> shown;
+        watcher.setDialogHandler([&](QDialog *d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Выбор COM порта"));
+            shown = radios(d);
+            press(d, QStringLiteral("Установить"));
+        });
+        w.on_actionCOM_triggered();
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown[0].text, QStringLiteral("COM3"));
+        QVERIFY(!shown[0].checked && shown[0].enabled);
+        QCOMPARE(shown[1].text, QStringLiteral("COM7"));
+        QVERIFY(!shown[1].checked && shown[1].enabled);
+        QCOMPARE(shown[2].text, QStringLiteral("COM5"));
+        QVERIFY(shown[2].checked && !shown[2].enabled);
+        // Accepted with only the absent port checked: nothing changes.
+        QCOMPARE(w.uiObject()->currentPort.number, 5);
+        QVERIFY(!w.protocolLink()->isPortOpen());
+    }
+
+    void withoutSavedPortTheFirstListedIsChosen()
+    {
+        RawPty three, seven;
+        setPorts(QStringLiteral("3=%1,7=%2").arg(three.slavePath(), seven.slavePath()));
+        MainWindow w;
+        QCOMPARE(w.uiObject()->currentPort.number, 3);
+        QVERIFY(!w.protocolLink()->isPortOpen());
+        QCOMPARE(w.uiObject()->comToggleButton->text(), QStringLiteral("Вкл. СОМ Порт(СОМ3)"));
+    }
+
+    void comPortDialogChoosesAndOpens_data()
+    {
+        QTest::addColumn<int>("choose");   // radio index to check, -1 = leave as it is
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("accept untouched reopens") << -1 << true << 3 << true;
+        QTest::newRow("choose the other port") << 1 << true << 7 << true;
+        QTest::newRow("cancel changes nothing") << 1 << false << 3 << false;
+    }
+    void comPortDialogChoosesAndOpens()
+    {
+        QFETCH(int, choose);
+        QFETCH(bool, accept);
+        QFETCH(int, current);
+        QFETCH(bool, open);
+        RawPty three, seven;
+        setPorts(QStringLiteral("3=%1,7=%2").arg(three.slavePath(), seven.slavePath()));
+        MessageBoxWatcher watcher;
+        MainWindow w;
+        watcher.setDialogHandler([&](QDialog *d) {
+            const QList<QRadioButton *> buttons = d->findChildren<QRadioButton *>();
+            QCOMPARE(buttons.size(), 2);
+            QVERIFY(buttons[0]->isChecked());
+            if (choose >= 0)
+                buttons[choose]->setChecked(true);
+            press(d, accept ? QStringLiteral("Установить") : QStringLiteral("Отменить"));
+        });
+        w.on_actionCOM_triggered();
+        QCOMPARE(w.uiObject()->currentPort.number, current);
+        QCOMPARE(w.protocolLink()->isPortOpen(), open);
+        QCOMPARE(watcher.count(), 0);
+    }
+
+    void comPortDialogWithoutPortsSaysSo()
+    {
+        RawPty pty;
+        setPorts(QStringLiteral("4=%1").arg(pty.slavePath()));
+        MessageBoxWatcher watcher;
+        MainWindow w;
+        w.EnDisCOMPort(true);
+        QVERIFY(w.protocolLink()->isPortOpen());
+        setPorts(QString());
+        w.on_actionCOM_triggered();
+        QCOMPARE(watcher.count(), 1);
+        QCOMPARE(watcher.boxes()[0].title, QStringLiteral("Выбор COM порта"));
+        QCOMPARE(watcher.boxes()[0].text, QStringLiteral("COM портов нет в наличии"));
+        QCOMPARE(watcher.boxes()[0].parent, &w);
+        QVERIFY(!w.protocolLink()->isPortOpen());
+    }
+
+    void comToggleFollowsThePortState()
+    {
+        RawPty pty;
+        setPorts(QStringLiteral("5=%1").arg(pty.slavePath()));
+        MainWindow w;
+        MyUi_MainWindow *ui = w.uiObject();
+        QCOMPARE(ui->comToggleButton->text(), QStringLiteral("Вкл. СОМ Порт(СОМ5)"));
+        ui->comToggleButton->click();
+        QVERIFY(w.protocolLink()->isPortOpen());
+        QCOMPARE(ui->comToggleButton->text(), QStringLiteral("Откл. СОМ Порт(СОМ5)"));
+        ui->actionPortToggle->trigger();
+        QVERIFY(!w.protocolLink()->isPortOpen());
+        QCOMPARE(ui->comToggleButton->text(), QStringLiteral("Вкл. СОМ Порт(СОМ5)"));
+        QVERIFY(!ui->comToggleButton->isChecked());
+    }
+
+    void idlePulledCableClosesThePortWithoutMessage()
+    {
+        auto pty = std::make_unique<RawPty>();
+        setPorts(QStringLiteral("5=%1").arg(pty->slavePath()));
+        MessageBoxWatcher watcher;
+        MainWindow w;
+        w.EnDisCOMPort(true);
+        QVERIFY(w.protocolLink()->isPortOpen());
+        pty->closeMaster();
+        QTRY_VERIFY(!w.protocolLink()->isPortOpen());
+        QCOMPARE(watcher.count(), 0);
+        QVERIFY(!w.uiObject()->actionRead->isEnabled());
+        QVERIFY(!w.uiObject()->comToggleButton->isChecked());
+    }
+
+    void settingsKeepPortAndRecentFilesAcrossRuns()
+    {
+        RawPty pty;
+        setPorts(QStringLiteral("9=%1").arg(pty.slavePath()));
+        {
+            MainWindow w;
+            QCOMPARE(w.uiObject()->savedComNumber, qint16(9));
+            w.uiObject()->addRecentFile(QStringLiteral("/tmp/a.tv520k"));
+            w.uiObject()->addRecentFile(QStringLiteral("/tmp/Станция б.tv520k"));
+            w.uiObject()->addRecentFile(QStringLiteral("/tmp/a.tv520k"));
+        }
+        const QByteArray written = SettingsFile::read(MainWindow::kSettingsFileName);
+        QCOMPARE(written.toHex(), (SettingsFile::magic() + SettingsFile::comName(9) +
+                                   SettingsFile::recentFiles({"/tmp/a.tv520k", "/tmp/Станция б.tv520k"}))
+                                      .toHex());
+        setPorts(QString());
+        MainWindow w;
+        QCOMPARE(w.uiObject()->savedComNumber, qint16(9));
+        QStringList paths;
+        for (const RecentFileEntry &e : w.uiObject()->recentFiles)
+            paths << e.path;
+        QCOMPARE(paths, QStringList({"/tmp/a.tv520k", "/tmp/Станция б.tv520k"}));
+        QList<QAction *> items = w.uiObject()->menuRecent->actions();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0]->text(), QStringLiteral("Очистить список"));
+        QCOMPARE(w.uiObject()->recentFilePath(items[1]), QStringLiteral("/tmp/a.tv520k"));
+    }
+
+    void unchangedSettingsAreNotRewritten()
+    {
+        const QByteArray content = SettingsFile::magic() + SettingsFile::comName(-1) +
+                                   SettingsFile::section("ManDown", "ignored") + SettingsFile::section("Other", "x");
+        SettingsFile::write(MainWindow::kSettingsFileName, content);
+        { MainWindow w; }
+        QCOMPARE(SettingsFile::read(MainWindow::kSettingsFileName), content);
+        // Nothing to remember on a first run: no file is made.
+        QFile::remove(MainWindow::kSettingsFileName);
+        { MainWindow w; }
+        QVERIFY(!QFile::exists(MainWindow::kSettingsFileName));
+    }
+
+    void settingsFilePathIsFixedAtStartUp()
+    {
+        RawPty pty;
+        setPorts(QStringLiteral("2=%1").arg(pty.slavePath()));
+        const QString expected = QDir::current().absoluteFilePath(MainWindow::kSettingsFileName);
+        {
+            MainWindow w;
+            QDir::setCurrent(QDir::tempPath());
+        }
+        QVERIFY(QFile::exists(expected));
+    }
+
+    void damagedSettingsKeepDefaultsForWhatWasNotRead_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("comNumber");
+        QTest::addColumn<int>("recent");
+        const QByteArray m = SettingsFile::magic();
+        QTest::newRow("foreign file") << QByteArray("settings_other_v0") + SettingsFile::comName(4) << -1 << 0;
+        QTest::newRow("magic cut short") << m.left(10) << -1 << 0;
+        QTest::newRow("truncated section") << m + SettingsFile::comName(4).left(15) << -1 << 0;
+        QTest::newRow("COM_NAME of wrong size")
+            << m + SettingsFile::section("COM_NAME", QByteArray::fromHex("040000")) << -1 << 0;
+        QTest::newRow("size zero ends reading")
+            << m + SettingsFile::section("Scan", QByteArray()) + SettingsFile::comName(4) << -1 << 0;
+        QTest::newRow("size beyond the file")
+            << m + SettingsFile::comName(4) + QByteArray::fromHex("0d000000") + "RECENT_FILES" + QByteArray(1, 0) +
+                   QByteArray::fromHex("ffffff7f") + "abcd"
+            << 4 << 0;
+        QTest::newRow("negative size")
+            << m + SettingsFile::comName(4) + QByteArray::fromHex("06000000") + "Other" + QByteArray(1, 0) +
+                   QByteArray::fromHex("f0ffffff") + SettingsFile::recentFiles({"/x"})
+            << 4 << 0;
+        QTest::newRow("key longer than the file") << m + QByteArray::fromHex("ffffff00") + "COM" << -1 << 0;
+        QTest::newRow("recent path past its section keeps the earlier ones")
+            << m + SettingsFile::section("RECENT_FILES", SettingsFile::recentFiles({"/a"}).mid(21) +
+                                                          QByteArray::fromHex("20000000") + "xx") +
+                   SettingsFile::comName(6)
+            << 6 << 1;
+    }
+    void damagedSettingsKeepDefaultsForWhatWasNotRead()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, comNumber);
+        QFETCH(int, recent);
+        SettingsFile::write(MainWindow::kSettingsFileName, content);
+        MainWindow w;
+        QCOMPARE(int(w.uiObject()->savedComNumber), comNumber);
+        QCOMPARE(int(w.uiObject()->recentFiles.size()), recent);
+    }
+
+    void thirtyOfFortyRecentFilesAreKept()
+    {
+        QStringList paths;
+        for (int i = 0; i < 40; ++i)
+            paths << QStringLiteral("/cfg/%1.tv520k").arg(i);
+        const QByteArray content = SettingsFile::magic() + SettingsFile::comName(-1) + SettingsFile::recentFiles(paths);
+        SettingsFile::write(MainWindow::kSettingsFileName, content);
+        {
+            MainWindow w;
+            QCOMPARE(int(w.uiObject()->recentFiles.size()), 30);
+            QCOMPARE(w.uiObject()->recentFiles.front().path, paths.first());
+            QCOMPARE(w.uiObject()->recentFiles.back().path, paths[29]);
+            QCOMPARE(w.uiObject()->menuRecent->actions().size(), 31);
+        }
+        // The baseline is what was applied, so the file keeps its 40 until something changes.
+        QCOMPARE(SettingsFile::read(MainWindow::kSettingsFileName), content);
+    }
+
+    void clearingTheListDropsTheSection()
+    {
+        SettingsFile::write(MainWindow::kSettingsFileName,
+                            SettingsFile::magic() + SettingsFile::comName(-1) + SettingsFile::recentFiles({"/a", "/b"}));
+        {
+            MainWindow w;
+            w.uiObject()->actionClearList->trigger();
+            QCOMPARE(w.uiObject()->menuRecent->actions().size(), 1);
+        }
+        QCOMPARE(SettingsFile::read(MainWindow::kSettingsFileName), SettingsFile::magic() + SettingsFile::comName(-1));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,595 @@
+#include "ui/MyUi_MainWindow.h"
+
+#include "core/MainWindow.h"
+
+#include <QAbstractButton>
+#include <QtEndian>
+#include <QAction>
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+constexpr int kTabWidth = 130;
+constexpr int kTabHeight = 20;
+constexpr int kRelayoutDelayMs = 10;
+const char *const kKeyComName = "COM_NAME";
+const char *const kKeyRecentFiles = "RECENT_FILES";
+
+void writeSectionHead(QDataStream &out, const char *key, qint32 size)
+{
+    const QByteArray k(key);
+    out << quint32(k.size() + 1);
+    out.writeRawData(k.constData(), k.size());
+    out << quint8(0);
+    out << size;
+}
+} // namespace
+
+const QByteArray MyUi_MainWindow::kSettingsMagic = QByteArrayLiteral("settings_tv520k_v0");
+
+MyUi_MainWindow::MyUi_MainWindow(MainWindow *owner) : QObject(nullptr), ownerWindow(owner) {}
+
+MyUi_MainWindow::~MyUi_MainWindow() = default;
+
+// ---- building ----------------------------------------------------------------
+
+void MyUi_MainWindow::setupUi()
+{
+    MainWindow *w = ownerWindow;
+    w->resize(1160, 818);
+    w->setMinimumSize(600, 400);
+    w->setAnimated(false);
+    w->setTabShape(QTabWidget::Triangular);
+
+    createActions();
+
+    centralWidget = new QWidget(w);
+
+    tabStrip = new QWidget(centralWidget);
+    tabStrip->setGeometry(5, 5, 1111, 45);
+    tabStrip->setMinimumSize(0, 37);
+    tabStripLayout = new QGridLayout(tabStrip);
+    tabStripLayout->setSpacing(6);
+    tabStripLayout->setContentsMargins(11, 11, 11, 11);
+
+    pageFrame = new QFrame(centralWidget);
+    pageFrame->setGeometry(5, 45, 1141, 706);
+    pageFrame->setFrameShape(QFrame::StyledPanel);
+    pageFrame->setFrameShadow(QFrame::Plain);
+    pageFrameLayout = new QGridLayout(pageFrame);
+    pageFrameLayout->setSpacing(6);
+    pageFrameLayout->setContentsMargins(11, 11, 11, 11);
+
+    pageStack = new QStackedWidget(pageFrame);
+    QFont smallFont;
+    smallFont.setPointSize(8);
+    smallFont.setWeight(50);
+    QFont pageFont;
+    pageFont.setWeight(50);
+    pageStack->setFont(smallFont);
+    pageStack->setAutoFillBackground(false);
+
+    buildAboutDevicePage(smallFont, pageFont);
+    buildParametersPage(smallFont, pageFont);
+    buildTier3Page(smallFont, pageFont);
+    buildConfigButtonsPage(smallFont, pageFont);
+    buildPositionsPage(smallFont, pageFont);
+    buildDigitalChannelsPage(smallFont, pageFont);
+    buildAnalogChannelsPage(smallFont, pageFont);
+    buildScanChannelsPage(smallFont, pageFont);
+    buildContactsPage(smallFont, pageFont);
+    buildGroupContactsPage(smallFont, pageFont);
+    buildTextMessagesPage(smallFont, pageFont);
+    buildFastActionPage(smallFont, pageFont);
+    buildManDownPage(smallFont, pageFont);
+    buildGpsPage(smallFont, pageFont);
+    buildNetworkPage(smallFont, pageFont);
+
+    pageFrameLayout->addWidget(pageStack, 0, 0, 1, 1);
+    w->setCentralWidget(centralWidget);
+
+    createMenus();
+    createToolBar();
+    createTabButtons();
+
+    pageStack->setCurrentIndex(0);
+}
+
+QWidget *MyUi_MainWindow::addPage()
+{
+    auto *page = new QWidget;
+    pageStack->addWidget(page);
+    return page;
+}
+
+// Each page is a plain widget in the stack until its tables and panels are built into it.
+void MyUi_MainWindow::buildAboutDevicePage(const QFont &, const QFont &) { pageAboutDevice = addPage(); }
+void MyUi_MainWindow::buildParametersPage(const QFont &, const QFont &) { pageParameters = addPage(); }
+void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
+void MyUi_MainWindow::buildConfigButtonsPage(const QFont &, const QFont &) { pageConfigButtons = addPage(); }
+void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &) { pagePositions = addPage(); }
+void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
+void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &) { pageAnalogChannels = addPage(); }
+void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &) { pageScanChannels = addPage(); }
+void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &) { pageContacts = addPage(); }
+void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &) { pageGroupContacts = addPage(); }
+void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &) { pageTextMessages = addPage(); }
+void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &) { pageFastAction = addPage(); }
+void MyUi_MainWindow::buildManDownPage(const QFont &, const QFont &) { pageManDown = addPage(); }
+void MyUi_MainWindow::buildGpsPage(const QFont &, const QFont &) { pageGps = addPage(); }
+void MyUi_MainWindow::buildNetworkPage(const QFont &, const QFont &) { pageNetwork = addPage(); }
+
+void MyUi_MainWindow::createActions()
+{
+    MainWindow *w = ownerWindow;
+    actionLoadFromFile = new QAction(QStringLiteral("Загрузить из файла"), w);
+    actionSaveToFile = new QAction(QStringLiteral("Сохранить в файл"), w);
+    actionExit = new QAction(QStringLiteral("Выход"), w);
+    actionHelp = new QAction(QStringLiteral("Справка"), w);
+    actionAbout = new QAction(QStringLiteral("О программе"), w);
+    QIcon aboutIcon;
+    aboutIcon.addFile(QStringLiteral(":/logo.ico"), QSize(), QIcon::Normal, QIcon::Off);
+    actionAbout->setIcon(aboutIcon);
+    actionCOM = new QAction(QStringLiteral("COM порт"), w);
+    actionCOM->setCheckable(false);
+    actionRead = new QAction(QStringLiteral("Считать данные"), w);
+    actionWrite = new QAction(QStringLiteral("Записать данные"), w);
+    actionWrite->setEnabled(true);
+    actionClearList = new QAction(QStringLiteral("Очистить список"), w);
+    actionClone = new QAction(QStringLiteral("Клонировать"), w);
+    actionPortToggle = new QAction(QStringLiteral("Вкл./Откл. порт"), w);
+    actionPortToggle->setCheckable(true);
+    actionPortToggle->setChecked(false);
+
+    connect(actionCOM, SIGNAL(triggered()), w, SLOT(on_actionCOM_triggered()));
+    connect(actionExit, SIGNAL(triggered()), w, SLOT(on_action_exit_triggered()));
+    connect(actionAbout, SIGNAL(triggered()), w, SLOT(About_Program()));
+    connect(actionLoadFromFile, SIGNAL(triggered()), w, SLOT(Load_Config()));
+    connect(actionSaveToFile, SIGNAL(triggered()), w, SLOT(Save_Config()));
+    connect(actionClearList, SIGNAL(triggered()), this, SLOT(Clear_History()));
+    connect(actionClone, SIGNAL(triggered()), w, SLOT(Write_Clone_triggered()));
+    connect(actionPortToggle, SIGNAL(triggered(bool)), w, SLOT(EnDisCOMPort(bool)));
+    connect(actionRead, SIGNAL(triggered()), w, SLOT(on_action_read_triggered()));
+    connect(actionWrite, SIGNAL(triggered()), w, SLOT(on_action_write_triggered()));
+}
+
+void MyUi_MainWindow::createMenus()
+{
+    MainWindow *w = ownerWindow;
+    menuBar = new QMenuBar(w);
+    menuBar->setGeometry(0, 0, 1160, 21);
+    w->setMenuBar(menuBar);
+
+    menuFile = new QMenu(QStringLiteral("Файл"), menuBar);
+    menuRecent = new QMenu(QStringLiteral("Последние конфигурации"), menuFile);
+    menuHelp = new QMenu(QStringLiteral("Справка"), menuBar);
+    menuSettings = new QMenu(QStringLiteral("Настройки"), menuBar);
+    menuConfig = new QMenu(QStringLiteral("Конфигурирование"), menuBar);
+
+    menuBar->addMenu(menuFile);
+    menuBar->addMenu(menuConfig);
+    menuBar->addMenu(menuSettings);
+    menuBar->addMenu(menuHelp);
+
+    menuFile->addAction(actionLoadFromFile);
+    menuFile->addAction(actionSaveToFile);
+    menuFile->addMenu(menuRecent);
+    menuFile->addAction(actionExit);
+    menuRecent->addAction(actionClearList);
+    menuConfig->addAction(actionRead);
+    menuConfig->addAction(actionWrite);
+    menuConfig->addAction(actionClone);
+    menuSettings->addAction(actionCOM);
+    menuSettings->addAction(actionPortToggle);
+    menuHelp->addAction(actionAbout);
+}
+
+void MyUi_MainWindow::createToolBar()
+{
+    MainWindow *w = ownerWindow;
+    toolBar = new QToolBar(w);
+    w->addToolBar(Qt::TopToolBarArea, toolBar);
+
+    bandLabel = new QPushButton(bandMode == 1 ? QStringLiteral(" Режим: ДМВ ") : QStringLiteral(" Режим: УКВ "));
+    bandLabel->setEnabled(false);
+    QFont bold = bandLabel->font();
+    bold.setWeight(75);
+    bandLabel->setFont(bold);
+    auto *openButton = new QPushButton(QIcon(QStringLiteral(":open_file.ico")), QStringLiteral("Открыть"));
+    auto *saveButton = new QPushButton(QIcon(QStringLiteral(":save_file.ico")), QStringLiteral("Сохранить"));
+    readButton = new QPushButton(QIcon(QStringLiteral(":write_rvs.ico")), QStringLiteral("Считать"));
+    readButton->setEnabled(false);
+    writeButton = new QPushButton(QIcon(QStringLiteral(":save_rvs.ico")), QStringLiteral("Записать"));
+    writeButton->setEnabled(false);
+    cloneButton = new QPushButton(QIcon(QStringLiteral(":save_rvs.ico")), QStringLiteral("Клонировать"));
+    cloneButton->setEnabled(false);
+    comSettingsButton = new QPushButton(QIcon(QStringLiteral(":config.ico")), QStringLiteral("Настройки СОМ"));
+    comToggleButton = new QPushButton(QStringLiteral("Вкл. COM порт"));
+    comToggleButton->setCheckable(true);
+    comToggleButton->setChecked(true);
+    auto *exitButton = new QPushButton(QIcon(QStringLiteral(":VEXL.ico")), QStringLiteral("Выход"));
+
+    for (QPushButton *b : {bandLabel, openButton, saveButton, readButton, writeButton, cloneButton,
+                           comSettingsButton, comToggleButton, exitButton})
+        toolBar->addWidget(b);
+
+    connect(openButton, SIGNAL(clicked(bool)), w, SLOT(Load_Config()));
+    connect(saveButton, SIGNAL(clicked(bool)), w, SLOT(Save_Config()));
+    connect(readButton, SIGNAL(clicked(bool)), w, SLOT(on_action_read_triggered()));
+    connect(writeButton, SIGNAL(clicked(bool)), w, SLOT(on_action_write_triggered()));
+    connect(cloneButton, SIGNAL(clicked(bool)), w, SLOT(Write_Clone_triggered()));
+    connect(comSettingsButton, SIGNAL(clicked(bool)), w, SLOT(on_actionCOM_triggered()));
+    connect(comToggleButton, SIGNAL(clicked(bool)), w, SLOT(EnDisCOMPort(bool)));
+    connect(exitButton, SIGNAL(clicked(bool)), w, SLOT(close()));
+
+    toolBar->setMovable(false);
+}
+
+void MyUi_MainWindow::createTabButtons()
+{
+    static const char *const kTabTexts[kTabCount] = {
+        "Об устройстве", "Параметры", "Параметры Tier 3", "Настройка кнопок", "Каналы",
+        "Цифр. каналы", "Аналог. каналы", "Сканирование", "Контакты", "Группы контактов",
+        "Текстовые сообщения", "Доступ одним нажатием", "Mandown", "ГЛОНАСС+GPS", "Сеть",
+    };
+    tabButtons.clear();
+    for (int i = 0; i < kTabCount; ++i)
+        addTabButton(QString::fromUtf8(kTabTexts[i]), i == 0);
+    QTimer::singleShot(kRelayoutDelayMs, this, SLOT(SortingToolButtons()));
+}
+
+void MyUi_MainWindow::addTabButton(const QString &text, bool checked)
+{
+    auto *button = new QToolButton(tabStrip);
+    tabButtons.append(button);
+    button->setText(text);
+    button->setCheckable(true);
+    button->setChecked(checked);
+    connect(button, SIGNAL(toggled(bool)), this, SLOT(tabBtn_Toggle(bool)));
+}
+
+void MyUi_MainWindow::tabBtn_Toggle(bool checked)
+{
+    if (tabToggleGuard)
+        return;
+    tabToggleGuard = true;
+    auto *source = qobject_cast<QToolButton *>(sender());
+    if (checked) {
+        for (int i = 0; i < tabButtons.size(); ++i) {
+            if (tabButtons[i] == source)
+                pageStack->setCurrentIndex(i);
+            else if (tabButtons[i]->isChecked())
+                tabButtons[i]->setChecked(false);
+        }
+        QTimer::singleShot(kRelayoutDelayMs, this, SLOT(SortingToolButtons()));
+    } else if (source) {
+        // The strip cannot be emptied: a click on the checked tab keeps it checked.
+        source->setChecked(true);
+    }
+    tabToggleGuard = false;
+}
+
+void MyUi_MainWindow::SortingToolButtons()
+{
+    if (!tabStrip || !pageFrame)
+        return;
+    const int W = ownerWindow->width();
+    const int H = ownerWindow->height();
+    int x = 0;
+    int y = 0;
+    for (QToolButton *button : tabButtons) {
+        if (button->isHidden())
+            continue;
+        if (x + kTabWidth - 1 >= W - 10) {
+            y += kTabHeight;
+            x = 0;
+        }
+        button->setGeometry(x, y, kTabWidth, kTabHeight);
+        x += kTabWidth;
+    }
+    tabStrip->setGeometry(5, 5, W - 10, y + kTabHeight);
+    pageFrame->setGeometry(5, y + 25, W - 10, H - 79 - y);
+}
+
+// ---- port, band, monitors ----------------------------------------------------
+
+QString MyUi_MainWindow::comButtonText(bool checked, int number, bool named) const
+{
+    // Cyrillic С, О, М throughout, as the station software has always shown it.
+    const QString base = checked ? QStringLiteral("Откл. СОМ Порт") : QStringLiteral("Вкл. СОМ Порт");
+    if (named && number >= 1 && number <= 256)
+        return base + QStringLiteral("(СОМ%1)").arg(number);
+    return base;
+}
+
+void MyUi_MainWindow::setComPort(const ComPortEntry &port)
+{
+    currentPort = port;
+    savedComNumber = qint16(port.number);
+    if (comToggleButton)
+        comToggleButton->setText(comButtonText(comToggleButton->isChecked(), savedComNumber, !port.name.isEmpty()));
+}
+
+void MyUi_MainWindow::setComPortState(bool open)
+{
+    actionPortToggle->setChecked(open);
+    for (QAction *a : {actionRead, actionWrite, actionClone})
+        a->setEnabled(open);
+    for (QPushButton *b : {readButton, writeButton, cloneButton})
+        b->setEnabled(open);
+    comToggleButton->setChecked(open);
+    comToggleButton->setText(comButtonText(open, currentPort.number, !currentPort.name.isEmpty()));
+}
+
+void MyUi_MainWindow::setBandMode(quint8 band)
+{
+    bandMode = band;
+    if (bandLabel)
+        bandLabel->setText(band == 1 ? QStringLiteral(" Режим: ДМВ ") : QStringLiteral(" Режим: УКВ "));
+}
+
+void MyUi_MainWindow::getModels(std::vector<MyBaseAbstractModel *> &models)
+{
+    models.assign(17, nullptr);
+}
+
+void MyUi_MainWindow::commitPanels() {}
+
+QAbstractButton *MyUi_MainWindow::parameterMonitorButton() const { return nullptr; }
+QAbstractButton *MyUi_MainWindow::clockPollBox() const { return nullptr; }
+QAbstractButton *MyUi_MainWindow::accelerometerMonitorButton() const { return nullptr; }
+QAbstractButton *MyUi_MainWindow::gpsMonitorButton() const { return nullptr; }
+
+namespace {
+const QString kMonitorRunning = QStringLiteral("Откл. Мониторинг");
+
+bool monitorRunning(const QAbstractButton *button)
+{
+    return button && button->text() == kMonitorRunning;
+}
+} // namespace
+
+bool MyUi_MainWindow::isMonitoringActive() const
+{
+    const QAbstractButton *poll = clockPollBox();
+    return monitorRunning(parameterMonitorButton()) || (poll && poll->isChecked()) ||
+           monitorRunning(accelerometerMonitorButton()) || monitorRunning(gpsMonitorButton());
+}
+
+void MyUi_MainWindow::enableMonitoring()
+{
+    for (QAbstractButton *b : {parameterMonitorButton(), clockPollBox(), accelerometerMonitorButton(), gpsMonitorButton()})
+        if (b)
+            b->setEnabled(true);
+}
+
+void MyUi_MainWindow::stopMonitoring()
+{
+    // The monitors' own handlers do the stopping; emitting reaches them although disabled.
+    if (QAbstractButton *b = parameterMonitorButton(); monitorRunning(b))
+        emit b->clicked(false);
+    if (QAbstractButton *poll = clockPollBox(); poll && poll->isChecked())
+        emit poll->toggled(false);
+    if (QAbstractButton *b = accelerometerMonitorButton(); monitorRunning(b))
+        emit b->clicked(false);
+    if (QAbstractButton *b = gpsMonitorButton(); monitorRunning(b))
+        emit b->clicked(false);
+}
+
+void MyUi_MainWindow::disableMonitoring()
+{
+    if (QAbstractButton *b = parameterMonitorButton())
+        b->setEnabled(false);
+    if (QAbstractButton *poll = clockPollBox()) {
+        poll->setEnabled(false);
+        poll->setChecked(false);
+    }
+    if (QAbstractButton *b = accelerometerMonitorButton())
+        b->setEnabled(false);
+    if (QAbstractButton *b = gpsMonitorButton())
+        b->setEnabled(false);
+    stopMonitoring();
+}
+
+// ---- settings content -----------------------------------------------------------
+
+bool MyUi_MainWindow::buildSettings(QByteArray &out)
+{
+    out.clear();
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
+    stream.setByteOrder(QDataStream::LittleEndian);
+
+    stream.writeRawData(kSettingsMagic.constData(), kSettingsMagic.size());
+    writeSectionHead(stream, kKeyComName, 2);
+    stream << savedComNumber;
+
+    QByteArray recent;
+    for (const RecentFileEntry &entry : recentFiles) {
+        if (entry.path.isEmpty())
+            continue;
+        const int bytes = entry.path.size() * 2;
+        QByteArray item(4 + bytes, 0);
+        qToLittleEndian<quint32>(quint32(bytes), item.data());
+        for (int i = 0; i < entry.path.size(); ++i)
+            qToLittleEndian<quint16>(entry.path.at(i).unicode(), item.data() + 4 + 2 * i);
+        recent.append(item);
+    }
+    if (recent.isEmpty())
+        return stream.status() == QDataStream::Ok;
+    writeSectionHead(stream, kKeyRecentFiles, recent.size());
+    stream.writeRawData(recent.constData(), recent.size());
+    return stream.status() == QDataStream::Ok;
+}
+
+void MyUi_MainWindow::saveSettings(const QString &fileName)
+{
+    QByteArray content;
+    if (!buildSettings(content) || content == lastSettings)
+        return;
+    // Written whole or not at all: a crash or a full disk never leaves a truncated file.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (file.write(content) != content.size() || !file.commit())
+        return;
+    lastSettings = content;
+}
+
+void MyUi_MainWindow::loadSettings(const QString &fileName)
+{
+    QFile file(fileName);
+    QByteArray data;
+    if (file.exists() && file.open(QIODevice::ReadOnly)) {
+        data = file.readAll();
+        file.close();
+    }
+    loadSettingsContent(data);
+}
+
+void MyUi_MainWindow::loadSettingsContent(const QByteArray &data)
+{
+    {
+        QDataStream stream(data);
+        stream.setByteOrder(QDataStream::LittleEndian);
+        auto remaining = [&]() { return qint64(data.size()) - stream.device()->pos(); };
+
+        QByteArray magic(kSettingsMagic.size(), 0);
+        const bool magicOk = !stream.atEnd() &&
+                             stream.readRawData(magic.data(), magic.size()) == magic.size() &&
+                             magic == kSettingsMagic;
+        while (magicOk && !stream.atEnd()) {
+            quint32 keyLength = 0;
+            stream >> keyLength;
+            // Sizes come from the file: refuse any that run past its end before reading.
+            if (stream.status() != QDataStream::Ok || keyLength == 0 || keyLength > quint32(remaining()))
+                break;
+            QByteArray keyBytes(int(keyLength), 0);
+            stream.readRawData(keyBytes.data(), keyBytes.size());
+            if (stream.atEnd() || stream.status() != QDataStream::Ok)
+                break;
+            const int nul = keyBytes.indexOf('\0');
+            const QByteArray key = nul >= 0 ? keyBytes.left(nul) : QByteArray();
+
+            qint32 size = 0;
+            stream >> size;
+            if (stream.atEnd() || size == 0 || stream.status() != QDataStream::Ok)
+                break;
+            if (size < 0 || qint64(size) > remaining())
+                break;
+
+            if (key == kKeyComName && size == 2) {
+                stream >> savedComNumber;
+            } else if (key == kKeyRecentFiles) {
+                QByteArray payload(size, 0);
+                if (stream.readRawData(payload.data(), size) != size || stream.status() != QDataStream::Ok)
+                    break;
+                applyRecentFiles(payload);
+            } else {
+                stream.skipRawData(size);
+            }
+        }
+        while (int(recentFiles.size()) > kRecentFilesKept)
+            recentFiles.pop_back();
+    }
+    lastSettings.clear();
+    QByteArray content;
+    if (buildSettings(content))
+        lastSettings = content;
+}
+
+void MyUi_MainWindow::applyRecentFiles(const QByteArray &payload)
+{
+    int cursor = 0;
+    while (payload.size() - cursor > 4) {
+        const quint32 n = qFromLittleEndian<quint32>(payload.constData() + cursor);
+        if (n > quint32(payload.size() - cursor - 4))
+            return;
+        if (n != 0) {
+            QString path;
+            const int units = int(n / 2);
+            path.reserve(units);
+            for (int i = 0; i < units; ++i)
+                path.append(QChar(qFromLittleEndian<quint16>(payload.constData() + cursor + 4 + 2 * i)));
+            recentFiles.push_back({path, nullptr});
+        }
+        cursor += 4 + int(n);
+    }
+}
+
+// ---- recent files --------------------------------------------------------------
+
+void MyUi_MainWindow::fillRecentMenu()
+{
+    for (RecentFileEntry &entry : recentFiles) {
+        entry.action = new QAction(entry.path, ownerWindow);
+        menuRecent->addAction(entry.action);
+        connect(entry.action, SIGNAL(triggered()), ownerWindow, SLOT(Load_Resent_Config()));
+    }
+}
+
+void MyUi_MainWindow::rebuildRecentMenu()
+{
+    for (RecentFileEntry &entry : recentFiles) {
+        if (!entry.action)
+            entry.action = new QAction(entry.path, ownerWindow);
+        menuRecent->addAction(entry.action);
+        connect(entry.action, SIGNAL(triggered()), ownerWindow, SLOT(Load_Resent_Config()), Qt::UniqueConnection);
+    }
+}
+
+void MyUi_MainWindow::addRecentFile(const QString &path)
+{
+    for (auto it = recentFiles.begin(); it != recentFiles.end(); ++it) {
+        if (it->path == path) {
+            if (it->action) {
+                menuRecent->removeAction(it->action);
+                it->action->deleteLater();
+            }
+            recentFiles.erase(it);
+            break;
+        }
+    }
+    for (RecentFileEntry &entry : recentFiles) {
+        if (entry.action) {
+            menuRecent->removeAction(entry.action);
+            entry.action->deleteLater();
+            entry.action = nullptr;
+        }
+    }
+    recentFiles.push_front({path, nullptr});
+    rebuildRecentMenu();
+}
+
+QString MyUi_MainWindow::recentFilePath(QObject *action) const
+{
+    for (const RecentFileEntry &entry : recentFiles)
+        if (entry.action == action)
+            return entry.path;
+    return QString();
+}
+
+void MyUi_MainWindow::Clear_History()
+{
+    for (RecentFileEntry &entry : recentFiles) {
+        if (entry.action) {
+            menuRecent->removeAction(entry.action);
+            entry.action->deleteLater();
+        }
+    }
+    recentFiles.clear();
+}

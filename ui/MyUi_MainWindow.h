@@ -1,0 +1,229 @@
+#pragma once
+
+#include "core/ComPorts.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+#include <list>
+#include <vector>
+
+class MainWindow;
+class MyBaseAbstractModel;
+class QAbstractButton;
+class QAction;
+class QFrame;
+class QGridLayout;
+class QMenu;
+class QMenuBar;
+class QProgressDialog;
+class QPushButton;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+class _HardwareInfoModel;
+class _CurrentHardwareInfo;
+class _ClientCoefficientPowerModel;
+class _ParametrParametr;
+class _GeneralParametrModel;
+class _CurrentGeneralParametr;
+class _Tier3Parametr;
+class _ConfigButtonsParametr;
+class _PositionsParametr;
+class _DigitalChannelsParametr;
+class _AnalogChannelsParametr;
+class _ScanChannelsParametr;
+class _ContactsParametr;
+class _ExContactsParametr;
+class _GroupContactsParametr;
+class _TextMessagesParametr;
+class _FastActionParametr;
+class _AcselerometrParametr;
+class _MonitoringAcselerometrParametr;
+class _GPSParametr;
+class _ConfigNetModel;
+class _CurrentConfigNet;
+
+struct RecentFileEntry {
+    QString path;
+    QAction *action = nullptr;
+};
+
+// Builds and owns everything inside the main window (tab strip, pages, models, panels, menus,
+// tool bar), keeps the settings content and the recent files, and gates the live monitors.
+class MyUi_MainWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kTabCount = 15;
+    static constexpr int kRecentFilesKept = 30;
+    static const QByteArray kSettingsMagic;
+
+    explicit MyUi_MainWindow(MainWindow *owner);
+    ~MyUi_MainWindow() override;
+
+    void setupUi();
+    void getModels(std::vector<MyBaseAbstractModel *> &models);
+    void setComPort(const ComPortEntry &port);
+    void setComPortState(bool open);
+    void setBandMode(quint8 band);
+    void commitPanels();
+
+    bool isMonitoringActive() const;
+    void enableMonitoring();
+    void stopMonitoring();
+    void disableMonitoring();
+
+    bool buildSettings(QByteArray &out);
+    void saveSettings(const QString &fileName);
+    void loadSettings(const QString &fileName);
+    // The reading of loadSettings, on content already in memory (empty: no file).
+    void loadSettingsContent(const QByteArray &data);
+    void fillRecentMenu();
+    void addRecentFile(const QString &path);
+    QString recentFilePath(QObject *action) const;
+
+    QStackedWidget *pages() const { return pageStack; }
+
+public slots:
+    void tabBtn_Toggle(bool checked);
+    void Clear_History();
+    void SortingToolButtons();
+
+public:
+    // 1. Menu actions, in member order.
+    QAction *actionLoadFromFile = nullptr;
+    QAction *actionSaveToFile = nullptr;
+    QAction *actionExit = nullptr;
+    QAction *actionHelp = nullptr;
+    QAction *actionAbout = nullptr;
+    QAction *actionCOM = nullptr;
+    QAction *actionRead = nullptr;
+    QAction *actionWrite = nullptr;
+    QAction *actionClearList = nullptr;
+    QAction *actionClone = nullptr;
+    QAction *actionPortToggle = nullptr;
+
+    // 2. Central area.
+    QWidget *centralWidget = nullptr;
+    QWidget *tabStrip = nullptr;
+    QGridLayout *tabStripLayout = nullptr;
+    QFrame *pageFrame = nullptr;
+    QGridLayout *pageFrameLayout = nullptr;
+    QStackedWidget *pageStack = nullptr;
+
+    // 3..12. Pages with the objects they hold, in tab order.
+    QWidget *pageAboutDevice = nullptr;
+    QSharedPointer<_HardwareInfoModel> hardwareInfoModel;
+    QSharedPointer<_CurrentHardwareInfo> currentHardwareInfo;
+    QSharedPointer<_ClientCoefficientPowerModel> clientCoefficientPowerModel;
+    QWidget *pageParameters = nullptr;
+    QSharedPointer<_ParametrParametr> parametrParametr;
+    QSharedPointer<_GeneralParametrModel> generalParametrModel;
+    QSharedPointer<_CurrentGeneralParametr> currentGeneralParametr;
+    QWidget *pageTier3 = nullptr;
+    QSharedPointer<_Tier3Parametr> tier3Parametr;
+    QWidget *pageConfigButtons = nullptr;
+    QSharedPointer<_ConfigButtonsParametr> configButtonsParametr;
+    QWidget *pagePositions = nullptr;
+    QWidget *pageDigitalChannels = nullptr;
+    QWidget *pageAnalogChannels = nullptr;
+    QWidget *pageScanChannels = nullptr;
+    QWidget *pageContacts = nullptr;
+    QWidget *pageGroupContacts = nullptr;
+    QWidget *pageTextMessages = nullptr;
+    QWidget *pageFastAction = nullptr;
+    QSharedPointer<_PositionsParametr> positionsParametr;
+    QSharedPointer<_DigitalChannelsParametr> digitalChannelsParametr;
+    QSharedPointer<_AnalogChannelsParametr> analogChannelsParametr;
+    QSharedPointer<_ScanChannelsParametr> scanChannelsParametr;
+    QSharedPointer<_ContactsParametr> contactsParametr;
+    QSharedPointer<_ExContactsParametr> exContactsParametr;
+    QSharedPointer<_GroupContactsParametr> groupContactsParametr;
+    QSharedPointer<_TextMessagesParametr> textMessagesParametr;
+    QSharedPointer<_FastActionParametr> fastActionParametr;
+    QWidget *pageManDown = nullptr;
+    QSharedPointer<_AcselerometrParametr> acselerometrParametr;
+    QSharedPointer<_MonitoringAcselerometrParametr> monitoringAcselerometrParametr;
+    QWidget *pageGps = nullptr;
+    QSharedPointer<_GPSParametr> gpsParametr;
+    QWidget *pageNetwork = nullptr;
+    QSharedPointer<_ConfigNetModel> configNetModel;
+    QSharedPointer<_CurrentConfigNet> currentConfigNet;
+
+    // 13. Menus.
+    QMenuBar *menuBar = nullptr;
+    QMenu *menuFile = nullptr;
+    QMenu *menuRecent = nullptr;
+    QMenu *menuHelp = nullptr;
+    QMenu *menuSettings = nullptr;
+    QMenu *menuConfig = nullptr;
+
+    // 14. Tool bar.
+    QToolBar *toolBar = nullptr;
+    QPushButton *bandLabel = nullptr;
+    QPushButton *readButton = nullptr;
+    QPushButton *writeButton = nullptr;
+    QPushButton *cloneButton = nullptr;
+    QPushButton *comSettingsButton = nullptr;
+    QPushButton *comToggleButton = nullptr;
+
+    // 15..22.
+    MainWindow *ownerWindow = nullptr;
+    QList<QToolButton *> tabButtons;
+    bool tabToggleGuard = false;
+    quint8 bandMode = 0;
+    qint16 savedComNumber = -1;
+    std::list<RecentFileEntry> recentFiles;
+    ComPortEntry currentPort;
+    QByteArray lastSettings;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createTabButtons();
+    void addTabButton(const QString &text, bool checked);
+    QString comButtonText(bool checked, int number, bool named) const;
+    QWidget *addPage();
+
+    void buildAboutDevicePage(const QFont &smallFont, const QFont &pageFont);
+    void buildParametersPage(const QFont &smallFont, const QFont &pageFont);
+    void buildTier3Page(const QFont &smallFont, const QFont &pageFont);
+    void buildConfigButtonsPage(const QFont &smallFont, const QFont &pageFont);
+    void buildPositionsPage(const QFont &smallFont, const QFont &pageFont);
+    void buildDigitalChannelsPage(const QFont &smallFont, const QFont &pageFont);
+    void buildAnalogChannelsPage(const QFont &smallFont, const QFont &pageFont);
+    void buildScanChannelsPage(const QFont &smallFont, const QFont &pageFont);
+    void buildContactsPage(const QFont &smallFont, const QFont &pageFont);
+    void buildGroupContactsPage(const QFont &smallFont, const QFont &pageFont);
+    void buildTextMessagesPage(const QFont &smallFont, const QFont &pageFont);
+    void buildFastActionPage(const QFont &smallFont, const QFont &pageFont);
+    void buildManDownPage(const QFont &smallFont, const QFont &pageFont);
+    void buildGpsPage(const QFont &smallFont, const QFont &pageFont);
+    void buildNetworkPage(const QFont &smallFont, const QFont &pageFont);
+
+    // The start/stop controls of the four monitors, null while their page does not exist.
+    QAbstractButton *parameterMonitorButton() const;
+    QAbstractButton *clockPollBox() const;
+    QAbstractButton *accelerometerMonitorButton() const;
+    QAbstractButton *gpsMonitorButton() const;
+
+    void applyRecentFiles(const QByteArray &payload);
+    void rebuildRecentMenu();
+};
+
+namespace My_Ui {
+class MainWindow : public MyUi_MainWindow
+{
+    Q_OBJECT
+
+public:
+    using MyUi_MainWindow::MyUi_MainWindow;
+};
+} // namespace My_Ui
