@@ -187,9 +187,16 @@ void SimBlockStation::setWrongPacketNumber(int packet)
     wrongPacket = packet;
 }
 
+void SimBlockStation::setScriptedReply(const QByteArray &records)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    scriptedReply = records;
+}
+
 void SimBlockStation::clearFaults()
 {
     std::lock_guard<std::mutex> lock(mutex);
+    scriptedReply.clear();
     resultFaults.clear();
     nakPackets.clear();
     silentFromBlock = -1;
@@ -354,6 +361,8 @@ QByteArray SimBlockStation::execute(const QList<Record> &records, bool malformed
         runRecord(rec, out);
     if (malformed)
         out += resultRecord(kMalformed, 0, 0);
+    if (!scriptedReply.isEmpty())
+        out = scriptedReply;
     out.append(char(0xFF));
     out.append(char(0xFF));
     return out;
