@@ -502,6 +502,12 @@ void TestSimulator::resultFaultsChangeTheReply()
     QVERIFY(exchange(client, requestRecord(3, hex("02000000")), reply));
     QCOMPARE(reply.size(), 1);
     QCOMPARE(reply.at(0).id, quint16(2));
+
+    sim.blocks().clearFaults();
+    sim.blocks().setScriptedReply(SimBlockStation::resultRecord(9, 1, 0));
+    QVERIFY(exchange(client, requestRecord(1, hex("02")), reply));
+    QCOMPARE(reply.size(), 1);
+    QCOMPARE(reply.at(0).data, result(9, 1, 0));
 }
 
 void TestSimulator::nakAndWrongNumberFaults()

@@ -1,6 +1,6 @@
 #include "SimBlockStation.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 namespace {
 
@@ -97,19 +97,19 @@ SimBlockStation::SimBlockStation()
 
 void SimBlockStation::setFormat(quint8 value)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     format = value;
 }
 
 void SimBlockStation::setBand(quint8 value)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     band = value;
 }
 
 void SimBlockStation::setBlockEntry(quint16 block, quint16 version, EntryType type)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (block >= kBlocks)
         return;
     entries[block].version = version;
@@ -118,55 +118,55 @@ void SimBlockStation::setBlockEntry(quint16 block, quint16 version, EntryType ty
 
 void SimBlockStation::setStructureShape(StructureShape value)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     shape = value;
 }
 
 void SimBlockStation::setRawStructureRecord(const QByteArray &data)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     rawStructure = data;
 }
 
 QByteArray SimBlockStation::structureRecord() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return buildStructureRecord();
 }
 
 void SimBlockStation::setBlockData(quint16 block, const QByteArray &bytes, Kind kind)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     contents[qMakePair(int(kind), int(block))] = bytes;
 }
 
 QByteArray SimBlockStation::blockData(quint16 block, Kind kind) const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return contents.value(qMakePair(int(kind), int(block)));
 }
 
 void SimBlockStation::setResultCode(quint16 command, int block, quint32 code)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     resultFaults[qMakePair(int(command), block)].code = code;
 }
 
 void SimBlockStation::setResultBeforeData(quint16 command, int block, bool on)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     resultFaults[qMakePair(int(command), block)].beforeData = on;
 }
 
 void SimBlockStation::setResultMissing(quint16 command, int block, bool on)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     resultFaults[qMakePair(int(command), block)].missing = on;
 }
 
 void SimBlockStation::setNakPacket(int packet, int times)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (times == 0)
         nakPackets.remove(packet);
     else
@@ -175,7 +175,7 @@ void SimBlockStation::setNakPacket(int packet, int times)
 
 void SimBlockStation::setSilentFromBlock(int block)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     silentFromBlock = block;
     if (block < 0)
         silent = false;
@@ -183,13 +183,20 @@ void SimBlockStation::setSilentFromBlock(int block)
 
 void SimBlockStation::setWrongPacketNumber(int packet)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     wrongPacket = packet;
+}
+
+void SimBlockStation::setScriptedReply(const QByteArray &records)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    scriptedReply = records;
 }
 
 void SimBlockStation::clearFaults()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
+    scriptedReply.clear();
     resultFaults.clear();
     nakPackets.clear();
     silentFromBlock = -1;
@@ -201,25 +208,25 @@ void SimBlockStation::clearFaults()
 
 QList<SimBlockStation::BlockWrite> SimBlockStation::writes() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return writeLog;
 }
 
 int SimBlockStation::flashSaves() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return flashCount;
 }
 
 QList<QList<SimBlockStation::Record>> SimBlockStation::requests() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return requestLog;
 }
 
 void SimBlockStation::clearLog()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     writeLog.clear();
     flashCount = 0;
     requestLog.clear();
@@ -227,7 +234,7 @@ void SimBlockStation::clearLog()
 
 QByteArray SimBlockStation::handlePacket(const QByteArray &payload)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     if (payload.size() < 3 || silent)
         return QByteArray();
     const quint8 code = quint8(payload.at(0));
@@ -354,6 +361,8 @@ QByteArray SimBlockStation::execute(const QList<Record> &records, bool malformed
         runRecord(rec, out);
     if (malformed)
         out += resultRecord(kMalformed, 0, 0);
+    if (!scriptedReply.isEmpty())
+        out = scriptedReply;
     out.append(char(0xFF));
     out.append(char(0xFF));
     return out;

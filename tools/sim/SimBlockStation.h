@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QMutex>
+#include <mutex>
 #include <QPair>
 
 // The station's block layer: collects 0x1D packets into a request, runs its records against
@@ -16,7 +16,8 @@
 //   setStructureShape(odd shape), setRawStructureRecord(data of the id-1 record).
 // Contents: setBlockData(block, bytes, kind) / blockData(block, kind); a write replaces them.
 // Faults: setResultCode / setResultBeforeData / setResultMissing for (command, block or -1),
-//   setNakPacket(n, times), setSilentFromBlock(j), setWrongPacketNumber(n), clearFaults().
+//   setNakPacket(n, times), setSilentFromBlock(j), setWrongPacketNumber(n),
+//   setScriptedReply(records), clearFaults().
 // Log: writes(), flashSaves(), requests() (records of every executed request), clearLog().
 //
 // A request runs when its packets from 0 on hold records up to FF FF; the reply is each
@@ -81,6 +82,9 @@ public:
     void setSilentFromBlock(int block);
     // Acknowledgements and reply packets for packet n carry n + 1; -1 turns it off.
     void setWrongPacketNumber(int packet);
+    // Every request is still run, but answered with these reply records (FF FF is added);
+    // empty bytes go back to the station's own reply.
+    void setScriptedReply(const QByteArray &records);
     void clearFaults();
 
     QList<BlockWrite> writes() const;
@@ -118,7 +122,7 @@ private:
     bool touchesBlockFrom(const QList<Record> &records, int block) const;
     quint16 packetNumberFor(quint16 number) const;
 
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     quint8 format = 2;
     quint8 band = 0;
     Entry entries[kBlocks];
@@ -131,6 +135,7 @@ private:
     int silentFromBlock = -1;
     bool silent = false;
     int wrongPacket = -1;
+    QByteArray scriptedReply;
 
     QMap<int, QByteArray> packets;  // of the request being collected
     QByteArray lastRequest;         // bytes of the last executed request, to spot a resent packet

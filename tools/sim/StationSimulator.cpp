@@ -4,9 +4,10 @@
 #include "SimFrameReader.h"
 
 #include <QDateTime>
-#include <QMutexLocker>
+#include <mutex>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -84,7 +85,7 @@ bool StationSimulator::openPty()
     setFlags(fds[0], O_NONBLOCK);
     setFlags(fds[1], O_NONBLOCK);
 
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     masterFd = master;
     // Our own slave descriptor keeps the master readable while the program has the port closed.
     slaveFd = slaveSide;
@@ -102,7 +103,7 @@ bool StationSimulator::openPty()
 void StationSimulator::closePty()
 {
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         if (masterFd < 0)
             return;
         stopping = true;
@@ -110,7 +111,7 @@ void StationSimulator::closePty()
     wake();
     if (worker.joinable())
         worker.join();
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     ::close(masterFd);
     ::close(slaveFd);
     ::close(wakePipe[0]);
@@ -123,13 +124,13 @@ void StationSimulator::closePty()
 
 bool StationSimulator::isOpen() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return masterFd >= 0;
 }
 
 QString StationSimulator::slaveName() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return slave;
 }
 
@@ -145,32 +146,32 @@ void StationSimulator::exportComPorts() const
 
 void StationSimulator::setFirmwareVersion(const QByteArray &bytes)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     firmware = bytes;
 }
 
 void StationSimulator::setBootVersion(const QByteArray &bytes)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     boot = bytes;
 }
 
 void StationSimulator::setClockMode(ClockMode mode)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     clockMode = mode;
 }
 
 void StationSimulator::setClockBytes(const QByteArray &bcdBytes)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     clockBytes = bcdBytes;
     clockMode = FixedClock;
 }
 
 void StationSimulator::setMonitoring(quint8 code, const QByteArray &bytes)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     monitoring[code] = bytes;
 }
 
@@ -180,14 +181,14 @@ void StationSimulator::setAccelerometer(qint16 z, qint16 x, qint16 y)
     appendI16(bytes, z);
     appendI16(bytes, x);
     appendI16(bytes, y);
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     accelerometer = bytes;
 }
 
 void StationSimulator::setNmea(const QStringList &answers, int periodMs)
 {
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         nmea = answers;
         nmeaPeriod = qMax(1, periodMs);
         nextGps = qMin(nextGps, clock.elapsed() + nmeaPeriod);
@@ -202,13 +203,13 @@ void StationSimulator::setClockDelay(int ms)
 
 void StationSimulator::setSilent(quint8 requestCode, bool on)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     silentCodes[requestCode] = on;
 }
 
 void StationSimulator::setAnswerDelay(quint8 requestCode, int ms)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     delays[requestCode] = qMax(0, ms);
 }
 
@@ -244,34 +245,34 @@ QStringList StationSimulator::sampleNmea()
 
 void StationSimulator::dropAnswerNumber(int k)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     dropNumber = k > 0 ? answerCount + k : -1;
 }
 
 void StationSimulator::dropAnswers(int count, int answerCode)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     dropCount = count;
     dropCode = answerCode;
 }
 
 void StationSimulator::corruptAnswers(int count, int answerCode)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     corruptCount = count;
     corruptCode = answerCode;
 }
 
 void StationSimulator::setSplitFrames(int pieces, int delayMs)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     splitPieces = qMax(1, pieces);
     splitDelay = qMax(0, delayMs);
 }
 
 void StationSimulator::setMergeFrames(bool on)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     merge = on;
 }
 
@@ -289,7 +290,7 @@ bool StationSimulator::reopen()
 void StationSimulator::sendRaw(const QByteArray &bytes)
 {
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         queueFrame(bytes, 0);
     }
     wake();
@@ -302,13 +303,13 @@ void StationSimulator::sendAnswer(const QByteArray &payload)
 
 QList<StationSimulator::Request> StationSimulator::requests() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return log;
 }
 
 QList<QByteArray> StationSimulator::requestsWithCode(quint8 code) const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     QList<QByteArray> found;
     for (const Request &r : log) {
         if (!r.payload.isEmpty() && quint8(r.payload.at(0)) == code)
@@ -319,7 +320,7 @@ QList<QByteArray> StationSimulator::requestsWithCode(quint8 code) const
 
 void StationSimulator::clearRequests()
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     log.clear();
     clockLog.clear();
     squelchLog.clear();
@@ -330,7 +331,7 @@ bool StationSimulator::waitForRequests(quint8 code, int count, int timeoutMs)
 {
     QElapsedTimer waited;
     waited.start();
-    QMutexLocker lock(&mutex);
+    std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
         int found = 0;
         for (const Request &r : log) {
@@ -342,43 +343,43 @@ bool StationSimulator::waitForRequests(quint8 code, int count, int timeoutMs)
         const qint64 left = timeoutMs - waited.elapsed();
         if (left <= 0)
             return false;
-        requestArrived.wait(&mutex, ulong(left));
+        requestArrived.wait_for(lock, std::chrono::milliseconds(left));
     }
 }
 
 QList<QByteArray> StationSimulator::clockSets() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return clockLog;
 }
 
 QList<quint8> StationSimulator::squelchValues() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return squelchLog;
 }
 
 int StationSimulator::confirmations() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return confirmCount;
 }
 
 bool StationSimulator::gpsReportsOn() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return gpsOn;
 }
 
 int StationSimulator::answersSent() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return sentCount;
 }
 
 int StationSimulator::badFrames() const
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard<std::mutex> lock(mutex);
     return badCount;
 }
 
@@ -386,7 +387,7 @@ void StationSimulator::wake()
 {
     int fd;
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         fd = wakePipe[1];
     }
     if (fd >= 0) {
@@ -404,7 +405,7 @@ void StationSimulator::run()
         int timeout = -1;
         bool wantWrite = false;
         {
-            QMutexLocker lock(&mutex);
+            std::lock_guard<std::mutex> lock(mutex);
             if (stopping)
                 return;
             master = masterFd;
@@ -437,7 +438,7 @@ void StationSimulator::run()
             const ssize_t n = ::read(master, buffer, sizeof buffer);
             if (n > 0) {
                 const QList<QByteArray> payloads = reader.feed(QByteArray(buffer, int(n)));
-                QMutexLocker lock(&mutex);
+                std::lock_guard<std::mutex> lock(mutex);
                 badCount = reader.badFrames();
                 for (const QByteArray &payload : payloads)
                     handleRequest(payload);
@@ -447,7 +448,7 @@ void StationSimulator::run()
             ::usleep(10000);
         }
 
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         const qint64 now = clock.elapsed();
         sendGpsReports(now);
         writeDue(now);
@@ -482,7 +483,7 @@ void StationSimulator::sendGpsReports(qint64 now)
 void StationSimulator::handleRequest(const QByteArray &payload)
 {
     log.append(Request{clock.elapsed(), payload});
-    requestArrived.wakeAll();
+    requestArrived.notify_all();
     if (payload.isEmpty())
         return;
     const quint8 code = quint8(payload.at(0));

@@ -6,11 +6,11 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QString>
 #include <QStringList>
-#include <QWaitCondition>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <thread>
 
 // A simulated TORVA station on a pseudo-terminal, answering on a thread of its own.
@@ -27,10 +27,13 @@
 //   01 firmware version  -> 01 + setFirmwareVersion bytes (default 02 0A 01; 5 bytes allowed)
 //   26 boot version      -> 25 + setBootVersion bytes (default AA AA AA; empty = none)
 //   21 clock read        -> 22 + six BCD bytes hh mm ss DD MM YY in UTC, by setClockMode:
-//                           FixedClock (setClockBytes), PcClock, NoClock (00 00 00 02 00 00),
+//                           FixedClock (setClockBytes), PcClock (the default),
+//                           NoClock (00 00 00 02 00 00),
 //                           SilentClock (none); setClockDelay(ms) delays the answer
-//   22 clock set         -> none; the six bytes go to clockSets() and become the fixed clock
-//   05 / 13 / 12         -> code + setMonitoring(code, bytes) (defaults 25 C8 0F / 08 / 60)
+//   22 clock set         -> none; the six bytes go to clockSets() and, in FixedClock mode,
+//                           become the clock read back
+//   05 / 13 / 12         -> code + setMonitoring(code, bytes) (defaults 25 C8 0F / 08 / 60;
+//                           empty bytes = none)
 //   18 accelerometer     -> 18 + three i16 LE in wire order Z, X, Y (setAccelerometer)
 //   14 01 / 14 00        -> GPS reports on / off: while on, every period ms one answer
 //                           15 + text per entry of setNmea(answers, periodMs)
@@ -47,7 +50,9 @@
 // cable, reopen() serves a fresh pty (a new slave name).
 //
 // Log: requests() holds every request with a valid CRC and its time stamp in ms since start;
-// waitForRequests(code, n, ms) waits until n requests of a code have arrived.
+// waitForRequests(code, n, ms) waits until n requests of a code have arrived; clearRequests()
+// also clears clockSets(), squelchValues() and confirmations(). Frames with a bad CRC are
+// only counted (badFrames()).
 class StationSimulator
 {
 public:
@@ -133,8 +138,8 @@ private:
     QElapsedTimer clock;
     SimBlockStation blockStation;
 
-    mutable QMutex mutex;
-    QWaitCondition requestArrived;
+    mutable std::mutex mutex;
+    std::condition_variable requestArrived;
     int masterFd = -1;
     int slaveFd = -1;
     int wakePipe[2] = {-1, -1};
