@@ -77,7 +77,7 @@ quint8 AnalogChannelArea::encode(const AnalogChannelArea &area, quint16 version,
 {
     if (version > kNewestVersion)
         return CodecUnknownVersion;
-    if (area.count < 0 || area.count > kCapacity)
+    if (!countFits(area.count, kCapacity))
         return CodecBadLength;
     ByteWriter w(out);
     w.u16(version);

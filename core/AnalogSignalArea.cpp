@@ -94,12 +94,8 @@ quint8 AnalogSignalArea::encode(const AnalogSignalArea &area, quint16 version, Q
 {
     if (version != 0)
         return CodecUnknownVersion;
-    if (area.count < 0 || area.count > kCapacity)
+    if (!countFits(area.count, kCapacity) || !entryCountsFit(area.entries, area.count, kTones))
         return CodecBadLength;
-    for (int i = 0; i < area.count; ++i) {
-        if (area.entries[i].count < 0 || area.entries[i].count > kTones)
-            return CodecBadLength;
-    }
     ByteWriter w(out);
     w.u16(version);
     w.u8(area.count);

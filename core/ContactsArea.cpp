@@ -51,7 +51,7 @@ quint8 ContactsArea::encode(const ContactsArea &area, quint16 version, QByteArra
 {
     if (version > kNewestVersion)
         return CodecUnknownVersion;
-    if (area.count < 0 || area.count > kCapacity)
+    if (!countFits(area.count, kCapacity))
         return CodecBadLength;
     ByteWriter w(out);
     w.u16(version);

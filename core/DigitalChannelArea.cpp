@@ -71,7 +71,7 @@ quint8 DigitalChannelArea::encode(const DigitalChannelArea &area, quint16 versio
 {
     if (version > kNewestVersion)
         return CodecUnknownVersion;
-    if (area.count < 0 || area.count > kCapacity)
+    if (!countFits(area.count, kCapacity))
         return CodecBadLength;
     ByteWriter w(out);
     w.u16(version);

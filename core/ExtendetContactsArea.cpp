@@ -136,7 +136,7 @@ quint8 ExtendetContactsArea::encode(const ExtendetContactsArea &area, quint16 ve
 {
     if (version != 0)
         return CodecUnknownVersion;
-    if (area.count < 0 || area.count > kCapacity)
+    if (!countFits(area.count, kCapacity))
         return CodecBadLength;
     QByteArray bytes;
     ByteWriter w(bytes);

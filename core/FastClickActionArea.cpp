@@ -41,7 +41,7 @@ quint8 FastClickActionArea::encode(const FastClickActionArea &area, quint16 vers
 {
     if (version != 0)
         return CodecUnknownVersion;
-    if (area.count < 0 || area.count > kCapacity)
+    if (!countFits(area.count, kCapacity))
         return CodecBadLength;
     ByteWriter w(out);
     w.u16(version);

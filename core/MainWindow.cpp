@@ -365,11 +365,16 @@ bool MainWindow::encodeWithMessage(RadioConfig *config, std::vector<EncodedBlock
     return ok;
 }
 
+bool MainWindow::hasModel(int block) const
+{
+    return block < int(models.size()) && models[size_t(block)];
+}
+
 std::unique_ptr<RadioConfig> MainWindow::recordForEncoding() const
 {
     auto config = std::make_unique<RadioConfig>();
     for (int i = 0; i < RadioConfig::kBlockCount; ++i)
-        if (i >= int(models.size()) || !models[size_t(i)])
+        if (!hasModel(i))
             config->takeArea(i, *unmodelledAreas);
     return config;
 }
@@ -377,7 +382,7 @@ std::unique_ptr<RadioConfig> MainWindow::recordForEncoding() const
 void MainWindow::keepUnmodelledAreas(const RadioConfig &config)
 {
     for (int i = 0; i < RadioConfig::kBlockCount; ++i)
-        if (i >= int(models.size()) || !models[size_t(i)])
+        if (!hasModel(i))
             unmodelledAreas->takeArea(i, config);
 }
 

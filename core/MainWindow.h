@@ -82,6 +82,7 @@ private:
     // A fresh record for encoding; blocks without a model start from what was last read or loaded.
     std::unique_ptr<RadioConfig> recordForEncoding() const;
     void keepUnmodelledAreas(const RadioConfig &config);
+    bool hasModel(int block) const;
 
     ListVersionBlocks versions;
     std::vector<MyBaseAbstractModel *> models;

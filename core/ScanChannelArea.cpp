@@ -50,12 +50,8 @@ quint8 ScanChannelArea::encode(const ScanChannelArea &area, quint16 version, QBy
 {
     if (version != 0)
         return CodecUnknownVersion;
-    if (area.count < 0 || area.count > kCapacity)
+    if (!countFits(area.count, kCapacity) || !entryCountsFit(area.entries, area.count, kMembers))
         return CodecBadLength;
-    for (int i = 0; i < area.count; ++i) {
-        if (area.entries[i].count < 0 || area.entries[i].count > kMembers)
-            return CodecBadLength;
-    }
     ByteWriter w(out);
     w.u16(version);
     w.u8(area.count);

@@ -39,7 +39,7 @@ quint8 TextMessagesArea::encode(const TextMessagesArea &area, quint16 version, Q
 {
     if (version != 0)
         return CodecUnknownVersion;
-    if (area.count < 0 || area.count > kCapacity)
+    if (!countFits(area.count, kCapacity))
         return CodecBadLength;
     for (int i = 0; i < area.count; ++i) {
         if (area.messages[i].size() > kMaxCharacters)
