@@ -1,4 +1,4 @@
-#include "core/MainWindow.h"
+#include "ui/MainWindow.h"
 #include "editing/ScreenScale.h"
 
 #include <QApplication>

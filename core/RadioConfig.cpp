@@ -1,31 +1,48 @@
 #include "core/RadioConfig.h"
 
-#include "core/CodecResult.h"
 #include "core/ListVersionBlocks.h"
-#include "editing/MyBaseAbstractModel.h"
-
-#include <tuple>
+#include "core/areas/ByteReader.h"
+#include "core/areas/CodecResult.h"
 
 namespace {
 constexpr int kVersionBytes = 2;
 
 quint16 blockVersion(const QByteArray &data)
 {
-    return quint16(quint8(data.at(0)) | quint8(data.at(1)) << 8);
+    return ByteReader(data).u16();
 }
 
-template <typename Config>
-auto allAreas(Config &c)
+template <typename Area>
+quint8 decodeArea(Area &area, quint16 version, const QByteArray &data, const RadioConfig &)
 {
-    return std::tie(c.hardwareInfo, c.generalParametr, c.soundEvent, c.position, c.digitalChannel, c.analogChannel,
-                    c.contacts, c.receivGroups, c.scanChannel, c.manDown, c.analogSignal, c.tier3,
-                    c.extendetContacts, c.textMessages, c.fastClickAction, c.clientCoefficientPower, c.configNet);
+    return Area::decode(area, version, data);
+}
+
+// Block 15 takes its third coefficient from the factory ones of block 0 in one version.
+quint8 decodeArea(ClientCoefficientPowerArea &area, quint16 version, const QByteArray &data,
+                  const RadioConfig &config)
+{
+    return ClientCoefficientPowerArea::decode(area, version, data, config.hardwareInfo);
+}
+
+template <typename Area>
+quint8 encodeArea(const Area &area, quint16 version, QByteArray &out)
+{
+    return Area::encode(area, version, out);
+}
+
+// Block 15 is never written.
+quint8 encodeArea(const ClientCoefficientPowerArea &, quint16, QByteArray &)
+{
+    return CodecOk;
 }
 } // namespace
 
 bool RadioConfig::operator==(const RadioConfig &o) const
 {
-    return allAreas(*this) == allAreas(o);
+    bool same = true;
+    forEachArea([&](int, auto member) { same = same && this->*member == o.*member; });
+    return same;
 }
 
 quint8 RadioConfig::decodeBlock(int block, const QByteArray &data)
@@ -33,57 +50,35 @@ quint8 RadioConfig::decodeBlock(int block, const QByteArray &data)
     if (data.size() < kVersionBytes)
         return CodecBadLength;
     const quint16 v = blockVersion(data);
-    switch (block) {
-    case 0: return HardwareInfoArea::decode(hardwareInfo, v, data);
-    case 1: return GeneralParametrArea::decode(generalParametr, v, data);
-    case 2: return SoundEventArea::decode(soundEvent, v, data);
-    case 3: return PositionArea::decode(position, v, data);
-    case 4: return DigitalChannelArea::decode(digitalChannel, v, data);
-    case 5: return AnalogChannelArea::decode(analogChannel, v, data);
-    case 6: return ContactsArea::decode(contacts, v, data);
-    case 7: return ReceivGroupsArea::decode(receivGroups, v, data);
-    case 8: return ScanChannelArea::decode(scanChannel, v, data);
-    case 9: return ManDownArea::decode(manDown, v, data);
-    case 10: return AnalogSignalArea::decode(analogSignal, v, data);
-    case 11: return Tier3Area::decode(tier3, v, data);
-    case 12: return ExtendetContactsArea::decode(extendetContacts, v, data);
-    case 13: return TextMessagesArea::decode(textMessages, v, data);
-    case 14: return FastClickActionArea::decode(fastClickAction, v, data);
-    case 15: return ClientCoefficientPowerArea::decode(clientCoefficientPower, v, data, hardwareInfo);
-    case 16: return ConfigNetArea::decode(configNet, v, data);
-    default: return CodecOk; // blocks above 16 are carried, not decoded
-    }
+    quint8 result = CodecOk; // blocks above 16 are carried, not decoded
+    forEachArea([&](int b, auto member) {
+        if (b == block)
+            result = decodeArea(this->*member, v, data, *this);
+    });
+    return result;
 }
 
 quint8 RadioConfig::encodeBlock(int block, quint16 version, QByteArray &out) const
 {
     out.clear();
-    switch (block) {
-    case 0: return HardwareInfoArea::encode(hardwareInfo, version, out);
-    case 1: return GeneralParametrArea::encode(generalParametr, version, out);
-    case 2: return SoundEventArea::encode(soundEvent, version, out);
-    case 3: return PositionArea::encode(position, version, out);
-    case 4: return DigitalChannelArea::encode(digitalChannel, version, out);
-    case 5: return AnalogChannelArea::encode(analogChannel, version, out);
-    case 6: return ContactsArea::encode(contacts, version, out);
-    case 7: return ReceivGroupsArea::encode(receivGroups, version, out);
-    case 8: return ScanChannelArea::encode(scanChannel, version, out);
-    case 9: return ManDownArea::encode(manDown, version, out);
-    case 10: return AnalogSignalArea::encode(analogSignal, version, out);
-    case 11: return Tier3Area::encode(tier3, version, out);
-    case 12: return ExtendetContactsArea::encode(extendetContacts, version, out);
-    case 13: return TextMessagesArea::encode(textMessages, version, out);
-    case 14: return FastClickActionArea::encode(fastClickAction, version, out);
-    case 16: return ConfigNetArea::encode(configNet, version, out);
-    default: return CodecOk; // block 15 is never written
-    }
+    quint8 result = CodecOk;
+    forEachArea([&](int b, auto member) {
+        if (b == block)
+            result = encodeArea(this->*member, version, out);
+    });
+    return result;
 }
 
-bool RadioConfig::decodeConfig(const std::vector<MyBaseAbstractModel *> &models, const std::vector<QByteArray> &blocks,
-                               QString &errorText, ListVersionBlocks &table)
+void RadioConfig::takeArea(int block, const RadioConfig &from)
 {
-    // The models play no part here: a block decodes into its area whether its model exists or not.
-    Q_UNUSED(models);
+    forEachArea([&](int b, auto member) {
+        if (b == block)
+            this->*member = from.*member;
+    });
+}
+
+bool RadioConfig::decodeConfig(const std::vector<QByteArray> &blocks, QString &errorText, ListVersionBlocks &table)
+{
     for (int i = 0; i < int(blocks.size()); ++i) {
         VersionBlock &entry = table.entry(i);
         if (!entry.blockPresent || i >= kBlockCount)
@@ -107,38 +102,9 @@ bool RadioConfig::decodeConfig(const std::vector<MyBaseAbstractModel *> &models,
     return true;
 }
 
-void RadioConfig::loadModels(const std::vector<MyBaseAbstractModel *> &models)
+bool RadioConfig::encodeConfig(std::vector<EncodedBlock> &blocks, QString &errorText, const ListVersionBlocks &table,
+                               bool clone)
 {
-    for (MyBaseAbstractModel *model : models) {
-        if (model)
-            model->beginReset();
-    }
-    for (MyBaseAbstractModel *model : models) {
-        if (model)
-            model->loadFromRecord(*this);
-    }
-    for (MyBaseAbstractModel *model : models) {
-        if (model)
-            model->updateReferenceLists();
-    }
-    for (MyBaseAbstractModel *model : models) {
-        if (model)
-            model->validateAll();
-    }
-    for (MyBaseAbstractModel *model : models) {
-        if (model)
-            model->endReset();
-    }
-}
-
-bool RadioConfig::encodeConfig(const std::vector<MyBaseAbstractModel *> &models, std::vector<EncodedBlock> &blocks,
-                               QString &errorText, const ListVersionBlocks &table, bool clone)
-{
-    for (int i = 0; i < int(models.size()) && i < kBlockCount; ++i) {
-        if (models[i] && i != kClientCoefficientsBlock)
-            models[i]->storeToRecord(*this);
-    }
-
     fixReferencesBeforeEncode(table);
 
     blocks.assign(kBlockCount, EncodedBlock{});
@@ -163,28 +129,4 @@ bool RadioConfig::encodeConfig(const std::vector<MyBaseAbstractModel *> &models,
 bool RadioConfig::powerCoefficientsChanged() const
 {
     return clientCoefficientPower.coefficients != hardwareInfo.powerCoefficients;
-}
-
-void RadioConfig::takeArea(int block, const RadioConfig &from)
-{
-    switch (block) {
-    case 0: hardwareInfo = from.hardwareInfo; break;
-    case 1: generalParametr = from.generalParametr; break;
-    case 2: soundEvent = from.soundEvent; break;
-    case 3: position = from.position; break;
-    case 4: digitalChannel = from.digitalChannel; break;
-    case 5: analogChannel = from.analogChannel; break;
-    case 6: contacts = from.contacts; break;
-    case 7: receivGroups = from.receivGroups; break;
-    case 8: scanChannel = from.scanChannel; break;
-    case 9: manDown = from.manDown; break;
-    case 10: analogSignal = from.analogSignal; break;
-    case 11: tier3 = from.tier3; break;
-    case 12: extendetContacts = from.extendetContacts; break;
-    case 13: textMessages = from.textMessages; break;
-    case 14: fastClickAction = from.fastClickAction; break;
-    case 15: clientCoefficientPower = from.clientCoefficientPower; break;
-    case 16: configNet = from.configNet; break;
-    default: break;
-    }
 }

@@ -3,8 +3,8 @@
 // reference renumbered). Both repair silently and never fail.
 #include "core/ListVersionBlocks.h"
 #include "core/RadioConfig.h"
-#include "editing/TrimName.h"
-#include "parameters/ButtonFunctionCode.h"
+#include "core/TrimName.h"
+#include "core/ButtonFunctionCode.h"
 
 #include <array>
 

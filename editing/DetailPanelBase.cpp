@@ -1,7 +1,7 @@
 #include "editing/DetailPanelBase.h"
 
 #include "editing/ListModelBase.h"
-#include "editing/TrimName.h"
+#include "core/TrimName.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "editing/EditNameItemDelegate.h"
 
 #include "editing/MyBaseAbstractModel.h"
-#include "editing/TrimName.h"
+#include "core/TrimName.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>

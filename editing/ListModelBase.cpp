@@ -1,6 +1,6 @@
 #include "editing/ListModelBase.h"
 
-#include "editing/ColumnWidthBlob.h"
+#include "core/ColumnWidthBlob.h"
 #include "editing/EditNameItemDelegate.h"
 
 #include <QDataStream>

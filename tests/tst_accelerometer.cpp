@@ -1,8 +1,8 @@
 // The "Мониторинг акселерометра:" box of page "Mandown" against a simulated station: the three
 // values in g, the box drawing, stopping, and the warning when the station stays silent.
-#include "core/ComPorts.h"
-#include "core/MainWindow.h"
-#include "core/TV520K_COM_Protocol.h"
+#include "link/ComPorts.h"
+#include "ui/MainWindow.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/StationWindow.h"

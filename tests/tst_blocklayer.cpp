@@ -1,7 +1,7 @@
 // The block layer's exchanges with a simulated station over a pty: packets, retries, result
 // records, version and clock.
-#include "core/ConfigExchange.h"
-#include "core/TV520K_COM_Protocol.h"
+#include "link/ConfigExchange.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/StationLink.h"
@@ -115,6 +115,7 @@ private:
     StationSimulator *sim = nullptr;
     QSharedPointer<TV520K_COM_Protocol> link;
     QProgressDialog *dialog = nullptr;
+    BlockJob *job = nullptr;
     MessageBoxWatcher *boxes = nullptr;
     ConfigExchange *exchange = nullptr;
     ListVersionBlocks table;
@@ -126,6 +127,7 @@ void BlockLayer::init()
     sim = &station->sim;
     link = station->link;
     dialog = &station->dialog;
+    job = &station->job;
     boxes = &station->boxes;
     exchange = &station->exchange;
     QVERIFY(sim->isOpen());
@@ -165,9 +167,9 @@ void BlockLayer::requestIsCutIntoFilledPackets()
     ConfigExchange::appendResultRequest(request);
     QCOMPARE(request.size(), size);
 
-    QVERIFY(exchange->sendRequest(link, dialog, request));
+    QVERIFY(exchange->sendRequest(link, job, request));
     QByteArray reply;
-    QVERIFY(exchange->receiveReply(link, dialog, reply));
+    QVERIFY(exchange->receiveReply(link, job, reply));
 
     const QList<QByteArray> sent = sim->requestsWithCode(0x1D);
     QCOMPARE(sent.size(), packets);
@@ -192,7 +194,7 @@ void BlockLayer::refusedPacketIsSentAgain()
     sim->blocks().setNakPacket(0, 2);
     QByteArray request = record(1, QByteArray(1, char(2)));
     ConfigExchange::appendResultRequest(request);
-    QVERIFY(exchange->sendRequest(link, dialog, request));
+    QVERIFY(exchange->sendRequest(link, job, request));
     QCOMPARE(sim->requestsWithCode(0x1D).size(), 3);
 }
 
@@ -201,7 +203,7 @@ void BlockLayer::droppedAcknowledgementsAreRetried()
     sim->dropAnswers(2, 0x1D);
     std::vector<QByteArray> blocks;
     sim->blocks().setBlockData(6, blockBytes(1, 40));
-    QVERIFY(exchange->readBlock(link, dialog, table, 6, blocks));
+    QVERIFY(exchange->readBlock(link, job, table, 6, blocks));
     QCOMPARE(blocks[6], blockBytes(1, 40));
     const QList<QByteArray> sent = sim->requestsWithCode(0x1D);
     QCOMPARE(sent.size(), 3);
@@ -217,7 +219,7 @@ void BlockLayer::packetFailsAfterThreeSilentTries()
     ConfigExchange::appendResultRequest(request);
     QElapsedTimer spent;
     spent.start();
-    QVERIFY(!exchange->sendRequest(link, dialog, request));
+    QVERIFY(!exchange->sendRequest(link, job, request));
     qInfo("a dead packet took %lld ms", spent.elapsed());
     QCOMPARE(sim->requestsWithCode(0x1D).size(), 3);
     QCOMPARE(boxes->count(), 0);
@@ -226,7 +228,7 @@ void BlockLayer::packetFailsAfterThreeSilentTries()
 void BlockLayer::oversizedRequestIsRefused()
 {
     QByteArray request(ConfigExchange::kMaxRequestBytes + 1, char(0));
-    QVERIFY(!exchange->sendRequest(link, dialog, request));
+    QVERIFY(!exchange->sendRequest(link, job, request));
     QVERIFY(sim->requests().isEmpty());
 }
 
@@ -253,9 +255,9 @@ void BlockLayer::blockKindSelectsCommands()
     table.entry(6).blockKind = quint8(kind);
     std::vector<EncodedBlock> encoded(17);
     encoded[6] = {1, blockBytes(1, 30)};
-    QVERIFY(exchange->writeBlock(link, dialog, table, 6, encoded));
+    QVERIFY(exchange->writeBlock(link, job, table, 6, encoded));
     std::vector<QByteArray> blocks(17);
-    QVERIFY(exchange->readBlock(link, dialog, table, 6, blocks));
+    QVERIFY(exchange->readBlock(link, job, table, 6, blocks));
     QCOMPARE(blocks[6], blockBytes(1, 30));
 
     const QList<QList<SimBlockStation::Record>> requests = sim->blocks().requests();
@@ -275,8 +277,8 @@ void BlockLayer::unknownBlockKindFailsWithoutExchange()
     std::vector<QByteArray> blocks(17);
     std::vector<EncodedBlock> encoded(17);
     encoded[6] = {1, blockBytes(1, 4)};
-    QVERIFY(!exchange->readBlock(link, dialog, table, 6, blocks));
-    QVERIFY(!exchange->writeBlock(link, dialog, table, 6, encoded));
+    QVERIFY(!exchange->readBlock(link, job, table, 6, blocks));
+    QVERIFY(!exchange->writeBlock(link, job, table, 6, encoded));
     QVERIFY(sim->requests().isEmpty());
     QCOMPARE(boxes->count(), 0);
 }
@@ -292,10 +294,10 @@ void BlockLayer::factoryWriteSendsBothBandCopies()
     vhf[11] = {0, blockBytes(0, 4)};
     uhf[11] = vhf[11];
 
-    QVERIFY(exchange->writeFactoryBlock(link, dialog, table, 4, vhf, uhf));
-    QVERIFY(exchange->writeFactoryBlock(link, dialog, table, 6, vhf, uhf));
+    QVERIFY(exchange->writeFactoryBlock(link, job, table, 4, vhf, uhf));
+    QVERIFY(exchange->writeFactoryBlock(link, job, table, 6, vhf, uhf));
     const QList<QList<SimBlockStation::Record>> requests = sim->blocks().requests();
-    QVERIFY(!exchange->writeFactoryBlock(link, dialog, table, 11, vhf, uhf));
+    QVERIFY(!exchange->writeFactoryBlock(link, job, table, 11, vhf, uhf));
     QCOMPARE(sim->blocks().requests().size(), requests.size());
 
     QCOMPARE(requests.size(), 3);
@@ -334,7 +336,7 @@ void BlockLayer::resultCodeShowsItsText()
     QFETCH(QString, text);
     sim->blocks().setResultCode(3, 6, code);
     std::vector<QByteArray> blocks(17);
-    QVERIFY(!exchange->readBlock(link, dialog, table, 6, blocks));
+    QVERIFY(!exchange->readBlock(link, job, table, 6, blocks));
     QCOMPARE(boxes->count(), 1);
     const MessageBoxWatcher::Box box = boxes->boxes().first();
     QCOMPARE(box.icon, QMessageBox::Warning);
@@ -348,7 +350,7 @@ void BlockLayer::resultForAnotherCommandIsShownAndReadSucceeds()
     const QByteArray data = le16(6) + blockBytes(1, 12);
     ScriptedReply reply(*sim, resultRecord(9, 2, 6) + record(2, data) + resultRecord(0, 3, 6));
     std::vector<QByteArray> blocks(17);
-    QVERIFY(exchange->readBlock(link, dialog, table, 6, blocks));
+    QVERIFY(exchange->readBlock(link, job, table, 6, blocks));
     QCOMPARE(blocks[6], blockBytes(1, 12));
     QCOMPARE(boxes->summary(), QStringLiteral("[Ошибка] Переполнен буффер"));
 }
@@ -358,7 +360,7 @@ void BlockLayer::resultBeforeDataDoesNotCount()
     sim->blocks().setBlockData(6, blockBytes(1, 8));
     sim->blocks().setResultBeforeData(3, 6, true);
     std::vector<QByteArray> blocks(17);
-    QVERIFY(!exchange->readBlock(link, dialog, table, 6, blocks));
+    QVERIFY(!exchange->readBlock(link, job, table, 6, blocks));
     QCOMPARE(boxes->count(), 0);
 }
 
@@ -366,7 +368,7 @@ void BlockLayer::dataRecordShorterThanBlockNumberIsSkipped()
 {
     ScriptedReply reply(*sim, record(2, QByteArray(1, char(6))) + resultRecord(0, 3, 6));
     std::vector<QByteArray> blocks(17);
-    QVERIFY(!exchange->readBlock(link, dialog, table, 6, blocks));
+    QVERIFY(!exchange->readBlock(link, job, table, 6, blocks));
     QVERIFY(blocks[6].isEmpty());
     QCOMPARE(boxes->count(), 0);
 }
@@ -380,7 +382,7 @@ void BlockLayer::resultWithOtherLengthIsNoResult()
     tooLong[2] = char(0x40);
     ScriptedReply reply(*sim, records + tooLong);
     std::vector<QByteArray> blocks(17);
-    QVERIFY(!exchange->readBlock(link, dialog, table, 6, blocks));
+    QVERIFY(!exchange->readBlock(link, job, table, 6, blocks));
     QCOMPARE(boxes->count(), 0);
 }
 
@@ -407,7 +409,7 @@ void BlockLayer::stationVersionText()
     sim->setFirmwareVersion(firmware);
     sim->setBootVersion(boot);
     QString shown = QStringLiteral("unchanged");
-    QVERIFY(exchange->readStationVersion(link, dialog, shown));
+    QVERIFY(exchange->readStationVersion(link, job, shown));
     QCOMPARE(shown, text);
     QCOMPARE(sim->requestsWithCode(0x01).size(), 1);
     // Asked once, answered or not.
@@ -419,7 +421,7 @@ void BlockLayer::missingVersionIsReported()
 {
     sim->setSilent(0x01, true);
     QString shown = QStringLiteral("unchanged");
-    QVERIFY(!exchange->readStationVersion(link, dialog, shown));
+    QVERIFY(!exchange->readStationVersion(link, job, shown));
     QCOMPARE(shown, QStringLiteral("unchanged"));
     QCOMPARE(sim->requestsWithCode(0x01).size(), 3);
     QCOMPARE(boxes->summary(), QStringLiteral("[Чтение данных] Ошибка чтения версии"));
@@ -439,7 +441,7 @@ void BlockLayer::silentClockFailsQuietly()
 {
     sim->setClockMode(StationSimulator::SilentClock);
     std::vector<quint8> bcd{1, 2, 3};
-    QVERIFY(!exchange->readStationClock(link, dialog, bcd));
+    QVERIFY(!exchange->readStationClock(link, job, bcd));
     QVERIFY(bcd.empty());
     QCOMPARE(sim->requestsWithCode(0x21).size(), 3);
     QCOMPARE(boxes->count(), 0);

@@ -1,5 +1,5 @@
 // Assembling a station reply from its 128-byte packets, without a station.
-#include "core/ConfigExchange.h"
+#include "link/ConfigExchange.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Reading and writing a whole configuration through the block layer, against a simulated
 // station: which blocks go, the progress the user sees, the messages and cancellation.
-#include "core/ConfigExchange.h"
-#include "core/TV520K_COM_Protocol.h"
+#include "link/ConfigExchange.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/StationLink.h"
@@ -94,6 +94,7 @@ private:
     StationSimulator *sim = nullptr;
     QSharedPointer<TV520K_COM_Protocol> link;
     QProgressDialog *dialog = nullptr;
+    BlockJob *job = nullptr;
     MessageBoxWatcher *boxes = nullptr;
     ConfigExchange *exchange = nullptr;
     ListVersionBlocks table;
@@ -105,6 +106,7 @@ void BlockLayerJobs::init()
     sim = &station->sim;
     link = station->link;
     dialog = &station->dialog;
+    job = &station->job;
     boxes = &station->boxes;
     exchange = &station->exchange;
     QVERIFY(sim->isOpen());
@@ -136,7 +138,7 @@ void BlockLayerJobs::readAllReadsEveryPresentBlock()
                                    i == 4 ? SimBlockStation::Vhf : SimBlockStation::Common);
     BlockProbe probe(*sim, *dialog);
     std::vector<QByteArray> blocks(3);
-    QVERIFY(exchange->readAll(link, dialog, blocks, table));
+    QVERIFY(exchange->readAll(link, job, blocks, table));
 
     QCOMPARE(blocks.size(), size_t(17));
     for (int i : {0, 1, 4, 6, 16})
@@ -158,7 +160,7 @@ void BlockLayerJobs::readAllReportsFailedBlock()
     sim->blocks().setResultMissing(3, 7, true);
     BlockProbe probe(*sim, *dialog);
     std::vector<QByteArray> blocks;
-    QVERIFY(!exchange->readAll(link, dialog, blocks, table));
+    QVERIFY(!exchange->readAll(link, job, blocks, table));
     QCOMPARE(boxes->summary(),
              QStringLiteral("[Чтение данных] Ошибка чтения блока №7 конфигуратора. Операция прервана"));
     QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog));
@@ -169,7 +171,7 @@ void BlockLayerJobs::readAllReportsFailedStructure()
 {
     sim->blocks().setResultMissing(1, -1, true);
     std::vector<QByteArray> blocks;
-    QVERIFY(!exchange->readAll(link, dialog, blocks, table));
+    QVERIFY(!exchange->readAll(link, job, blocks, table));
     QCOMPARE(boxes->summary(), QStringLiteral("[Чтение данных] Ошибка чтения структуры конфигуратора"));
     QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog));
 }
@@ -187,18 +189,18 @@ void BlockLayerJobs::readAllCancelledAtBlockEndsSilently()
     BlockProbe probe(*sim, *dialog);
     probe.cancelAt = block;
     std::vector<QByteArray> blocks;
-    QVERIFY(!exchange->readAll(link, dialog, blocks, table));
+    QVERIFY(!exchange->readAll(link, job, blocks, table));
     QCOMPARE(boxes->count(), 0);
     QCOMPARE(probe.blocks.last(), block);
 }
 
 void BlockLayerJobs::writeAllWritesPresentBlocksThenSaves()
 {
-    QVERIFY(exchange->readStructure(link, dialog, table));
+    QVERIFY(exchange->readStructure(link, job, table));
     std::vector<EncodedBlock> blocks = encodedFor(table);
     blocks[12].data.clear();
     BlockProbe probe(*sim, *dialog);
-    QVERIFY(exchange->writeAll(link, dialog, blocks, table, QStringLiteral("Запись данных")));
+    QVERIFY(exchange->writeAll(link, job, blocks, table, QStringLiteral("Запись данных")));
 
     // Not 0 and 15 (never written), 2 and 9 (absent in the station), 12 (not encoded).
     const QList<int> expected{1, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 16};
@@ -218,9 +220,9 @@ void BlockLayerJobs::writeAllWritesPresentBlocksThenSaves()
 
 void BlockLayerJobs::writeAllReportsFailedBlock()
 {
-    QVERIFY(exchange->readStructure(link, dialog, table));
+    QVERIFY(exchange->readStructure(link, job, table));
     sim->blocks().setResultMissing(2, 7, true);
-    QVERIFY(!exchange->writeAll(link, dialog, encodedFor(table), table, QStringLiteral("Запись данных")));
+    QVERIFY(!exchange->writeAll(link, job, encodedFor(table), table, QStringLiteral("Запись данных")));
     QCOMPARE(boxes->summary(),
              QStringLiteral("[Запись данных] Ошибка записи блока №7 конфигуратора. Операция прервана"));
     QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog));
@@ -230,9 +232,9 @@ void BlockLayerJobs::writeAllReportsFailedBlock()
 
 void BlockLayerJobs::failedFlashSaveIsReportedUnderJobTitle()
 {
-    QVERIFY(exchange->readStructure(link, dialog, table));
+    QVERIFY(exchange->readStructure(link, job, table));
     sim->blocks().setResultMissing(4, -1, true);
-    QVERIFY(!exchange->writeAll(link, dialog, encodedFor(table), table,
+    QVERIFY(!exchange->writeAll(link, job, encodedFor(table), table,
                                 QStringLiteral("Клонирование данных")));
     QCOMPARE(boxes->summary(), QStringLiteral("[Клонирование данных] Ошибка записи во флэш"));
     QCOMPARE(boxes->boxes().first().parent, static_cast<QObject *>(dialog));
@@ -240,18 +242,18 @@ void BlockLayerJobs::failedFlashSaveIsReportedUnderJobTitle()
 
 void BlockLayerJobs::refusedFlashSaveShowsStationTextOnce()
 {
-    QVERIFY(exchange->readStructure(link, dialog, table));
+    QVERIFY(exchange->readStructure(link, job, table));
     sim->blocks().setResultCode(4, -1, 9);
-    QVERIFY(!exchange->writeAll(link, dialog, encodedFor(table), table, QStringLiteral("Запись данных")));
+    QVERIFY(!exchange->writeAll(link, job, encodedFor(table), table, QStringLiteral("Запись данных")));
     QCOMPARE(boxes->summary(), QStringLiteral("[Ошибка] Переполнен буффер"));
 }
 
 void BlockLayerJobs::writeAllCancelledAtBlockEndsSilently()
 {
-    QVERIFY(exchange->readStructure(link, dialog, table));
+    QVERIFY(exchange->readStructure(link, job, table));
     BlockProbe probe(*sim, *dialog);
     probe.cancelAt = 6;
-    QVERIFY(!exchange->writeAll(link, dialog, encodedFor(table), table, QStringLiteral("Запись данных")));
+    QVERIFY(!exchange->writeAll(link, job, encodedFor(table), table, QStringLiteral("Запись данных")));
     QCOMPARE(boxes->count(), 0);
     QCOMPARE(probe.blocks.last(), 6);
     QCOMPARE(sim->blocks().flashSaves(), 0);

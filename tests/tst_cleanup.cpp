@@ -1,6 +1,6 @@
 #include "core/ListVersionBlocks.h"
 #include "core/RadioConfig.h"
-#include "parameters/ButtonFunctionCode.h"
+#include "core/ButtonFunctionCode.h"
 
 #include <QtTest>
 
@@ -671,7 +671,7 @@ void TestCleanup::cleanRecordSurvivesSaveAndLoad()
     table.prepareForSave(BandVHF);
     std::vector<EncodedBlock> blocks;
     QString error;
-    QVERIFY(toWrite.encodeConfig({}, blocks, error, table, false));
+    QVERIFY(toWrite.encodeConfig(blocks, error, table, false));
 
     std::vector<QByteArray> raw;
     for (const EncodedBlock &b : blocks)
@@ -679,7 +679,7 @@ void TestCleanup::cleanRecordSurvivesSaveAndLoad()
     ListVersionBlocks readTable;
     readTable.entry(15).blockPresent = 0;
     RadioConfig loaded;
-    QVERIFY(loaded.decodeConfig({}, raw, error, readTable));
+    QVERIFY(loaded.decodeConfig(raw, error, readTable));
     for (int r = 0; r < 2; ++r)
         loaded.contacts.entries[r].keep = 0;
     QVERIFY(loaded.generalParametr == stored.generalParametr);

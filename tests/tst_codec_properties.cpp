@@ -1,4 +1,4 @@
-#include "core/CodecResult.h"
+#include "core/areas/CodecResult.h"
 #include "core/ListVersionBlocks.h"
 #include "core/RadioConfig.h"
 

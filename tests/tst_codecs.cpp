@@ -1,9 +1,9 @@
-#include "core/ByteReader.h"
-#include "core/ByteWriter.h"
-#include "core/CodecResult.h"
+#include "core/areas/ByteReader.h"
+#include "core/areas/ByteWriter.h"
+#include "core/areas/CodecResult.h"
 #include "core/ListVersionBlocks.h"
 #include "core/RadioConfig.h"
-#include "parameters/ButtonFunctionCode.h"
+#include "core/ButtonFunctionCode.h"
 
 #include <QtTest>
 

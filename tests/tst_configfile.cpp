@@ -1,6 +1,6 @@
 #include "core/ConfigFile.h"
 #include "core/ListVersionBlocks.h"
-#include "core/MainWindow.h"
+#include "ui/MainWindow.h"
 #include "core/RadioConfig.h"
 #include "support/ConfigFixture.h"
 #include "support/MessageBoxWatcher.h"

@@ -2,7 +2,7 @@
 
 #include "tst_editing_fixture.h"
 
-#include "editing/TrimName.h"
+#include "core/TrimName.h"
 #include "support/MessageBoxWatcher.h"
 
 #include <QApplication>

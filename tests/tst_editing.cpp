@@ -3,7 +3,7 @@
 #include "tst_editing_fixture.h"
 
 #include "support/MessageBoxWatcher.h"
-#include "editing/ColumnWidthBlob.h"
+#include "core/ColumnWidthBlob.h"
 #include "editing/ModelFollower.h"
 #include "editing/RowRenumber.h"
 

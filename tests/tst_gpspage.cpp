@@ -1,13 +1,13 @@
 // The "ГЛОНАСС+GPS" page against a simulated station: GPS reports on and off, the fix, the
 // satellite tables with their bars, the sky view, the NMEA log, and the ways the monitor stops.
-#include "core/ComPorts.h"
-#include "core/MainWindow.h"
-#include "core/TV520K_COM_Protocol.h"
+#include "link/ComPorts.h"
+#include "ui/MainWindow.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/StationWindow.h"
 #include "support/TestEnvironment.h"
-#include "ui/GpsState.h"
+#include "link/GpsState.h"
 #include "ui/MyUi_MainWindow.h"
 #include "ui/_GPSParametr.h"
 

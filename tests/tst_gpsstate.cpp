@@ -1,4 +1,4 @@
-#include "ui/GpsState.h"
+#include "link/GpsState.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "core/TV520K_COM_Protocol.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "support/RawPty.h"
-#include "ui/GpsState.h"
+#include "link/GpsState.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "core/MainWindow.h"
-#include "core/TV520K_COM_Protocol.h"
+#include "ui/MainWindow.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "editing/MyBaseAbstractModel.h"
 #include "editing/ScreenScale.h"
 #include "support/RawPty.h"
@@ -231,9 +231,10 @@ private slots:
 
     void modelsComeInBlockOrder()
     {
-        std::vector<MyBaseAbstractModel *> models(3, nullptr);
+        BlockModels models;
         ui()->getModels(models);
-        QCOMPARE(models.size(), size_t(17));
+        for (int block = 0; block < Block::Count; ++block)
+            QVERIFY(!models.has(block)); // no table has its model yet
     }
 
     void screenScaleRoundsTheDpiFirst_data()

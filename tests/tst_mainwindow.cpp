@@ -1,5 +1,5 @@
-#include "core/MainWindow.h"
-#include "core/TV520K_COM_Protocol.h"
+#include "ui/MainWindow.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/RawPty.h"
 #include "support/SettingsFile.h"

@@ -1,5 +1,5 @@
-#include "core/MainWindow.h"
-#include "core/TV520K_COM_Protocol.h"
+#include "ui/MainWindow.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/StationWindow.h"

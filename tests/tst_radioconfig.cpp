@@ -1,5 +1,6 @@
 #include "core/ListVersionBlocks.h"
 #include "core/RadioConfig.h"
+#include "editing/BlockModels.h"
 #include "editing/MyBaseAbstractModel.h"
 
 #include <QtTest>
@@ -57,17 +58,16 @@ private:
 struct Models {
     QStringList log;
     std::vector<std::unique_ptr<RecordingModel>> owned;
-    std::vector<MyBaseAbstractModel *> list;
+    BlockModels list;
 
     explicit Models(std::initializer_list<int> present)
     {
-        list.assign(RadioConfig::kBlockCount, nullptr);
         for (int block : present) {
             owned.push_back(std::make_unique<RecordingModel>(block, log));
-            list[block] = owned.back().get();
+            list.set(block, owned.back().get());
         }
     }
-    RecordingModel *model(int block) { return static_cast<RecordingModel *>(list[block]); }
+    RecordingModel *model(int block) { return static_cast<RecordingModel *>(list.at(block)); }
 };
 
 std::vector<QByteArray> encodedBlocks(const RadioConfig &config)
@@ -110,7 +110,7 @@ private slots:
     void failingBlockStopsDecodingWithItsText();
     void clientCoefficientsNeedBothBlocks_data();
     void clientCoefficientsNeedBothBlocks();
-    void loadModelsRunsFivePassesSkippingMissingModels();
+    void loadRunsFivePassesSkippingMissingModels();
     void encodeStoresModelsAndWritesBlocksAtWorkVersions();
     void encodeWithoutModelsWritesTheDefaults();
     void cloneWritesDmrIdZero();
@@ -153,14 +153,14 @@ void TestRadioConfig::emptyBlockListDecodesToFactoryCoefficients()
     c.hardwareInfo.powerCoefficients = {{4, 5, 6}};
     ListVersionBlocks table;
     QString error;
-    QVERIFY(c.decodeConfig({}, {}, error, table));
+    QVERIFY(c.decodeConfig({}, error, table));
     QVERIFY(error.isEmpty());
     QVERIFY(c.clientCoefficientPower.coefficients == (std::array<quint8, 3>{{4, 5, 6}}));
     QVERIFY(!c.powerCoefficientsChanged());
 
     // The clean-up ran: the models receive the defaults with gains of 0 dB.
     Models models({1});
-    c.loadModels(models.list);
+    models.list.load(c);
     QCOMPARE(models.model(1)->loaded.generalParametr.dmrId, 1u);
     QCOMPARE(int(models.model(1)->loaded.generalParametr.micGain), 0);
     QCOMPARE(int(models.model(1)->loaded.generalParametr.headsetMicGain), 0);
@@ -169,12 +169,11 @@ void TestRadioConfig::emptyBlockListDecodesToFactoryCoefficients()
 void TestRadioConfig::everyPresentBlockDecodesWithoutModels()
 {
     const RadioConfig source = sampleConfig();
-    for (const std::vector<MyBaseAbstractModel *> &models :
-         {std::vector<MyBaseAbstractModel *>{}, std::vector<MyBaseAbstractModel *>(17, nullptr)}) {
+    {
         RadioConfig c;
         ListVersionBlocks table;
         QString error;
-        QVERIFY(c.decodeConfig(models, encodedBlocks(source), error, table));
+        QVERIFY(c.decodeConfig(encodedBlocks(source), error, table));
         QCOMPARE(c.contacts, source.contacts);
         QCOMPARE(c.textMessages.messages[0], source.textMessages.messages[0]);
         QCOMPARE(c.generalParametr.dmrId, 4321u);
@@ -193,14 +192,14 @@ void TestRadioConfig::decodedVersionsGoIntoTheTable()
     table.entry(6).programVersion = 1;
     RadioConfig c;
     QString error;
-    QVERIFY(c.decodeConfig({}, blocks, error, table));
+    QVERIFY(c.decodeConfig(blocks, error, table));
     QCOMPARE(int(table.entry(0).deviceVersion), 0);
     QCOMPARE(int(table.entry(0).workVersion), 0);
     QCOMPARE(int(table.entry(4).workVersion), 0);
 
     source.encodeBlock(4, 2, blocks[4]);
     table.entry(4).programVersion = 1;
-    QVERIFY(c.decodeConfig({}, blocks, error, table));
+    QVERIFY(c.decodeConfig(blocks, error, table));
     QCOMPARE(int(table.entry(4).deviceVersion), 2);
     QCOMPARE(int(table.entry(4).workVersion), 1);
 }
@@ -214,7 +213,7 @@ void TestRadioConfig::absentBlocksAreNotDecoded()
     table.entry(18).blockPresent = 1; // the spare entry: blocks above 16 are carried, not decoded
     RadioConfig c;
     QString error;
-    QVERIFY(c.decodeConfig({}, blocks, error, table));
+    QVERIFY(c.decodeConfig(blocks, error, table));
     QVERIFY(error.isEmpty());
 }
 
@@ -242,7 +241,7 @@ void TestRadioConfig::failingBlockStopsDecodingWithItsText()
     RadioConfig c;
     ListVersionBlocks table;
     QString error;
-    QVERIFY(!c.decodeConfig({}, blocks, error, table));
+    QVERIFY(!c.decodeConfig(blocks, error, table));
     QCOMPARE(error, text);
     QCOMPARE(c.generalParametr.dmrId, 4321u); // blocks before it stay decoded
 }
@@ -272,17 +271,17 @@ void TestRadioConfig::clientCoefficientsNeedBothBlocks()
     table.entry(15).blockPresent = block15Present;
     RadioConfig c;
     QString error;
-    QVERIFY(c.decodeConfig({}, blocks, error, table));
+    QVERIFY(c.decodeConfig(blocks, error, table));
     QCOMPARE(c.powerCoefficientsChanged(), changed);
     if (!changed)
         QVERIFY(c.clientCoefficientPower.coefficients == c.hardwareInfo.powerCoefficients);
 }
 
-void TestRadioConfig::loadModelsRunsFivePassesSkippingMissingModels()
+void TestRadioConfig::loadRunsFivePassesSkippingMissingModels()
 {
     Models models({0, 6, 16});
     RadioConfig c = sampleConfig();
-    c.loadModels(models.list);
+    models.list.load(c);
     QCOMPARE(models.log, (QStringList{"load 0", "load 6", "load 16", "refs 0", "refs 6", "refs 16", "validate 0",
                                       "validate 6", "validate 16"}));
     QCOMPARE(models.model(6)->loaded.contacts, c.contacts);
@@ -292,7 +291,7 @@ void TestRadioConfig::loadModelsRunsFivePassesSkippingMissingModels()
     QStringList order;
     connect(models.model(6), &QAbstractItemModel::modelAboutToBeReset, [&] { order << models.log.join(','); });
     models.log.clear();
-    c.loadModels(models.list);
+    models.list.load(c);
     QCOMPARE(aboutToReset.count(), 1);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(order, QStringList{QString()}); // the reset begins before anything is loaded
@@ -311,7 +310,8 @@ void TestRadioConfig::encodeStoresModelsAndWritesBlocksAtWorkVersions()
     RadioConfig c;
     std::vector<EncodedBlock> blocks(3);
     QString error;
-    QVERIFY(c.encodeConfig(models.list, blocks, error, table, false));
+    models.list.store(c);
+    QVERIFY(c.encodeConfig(blocks, error, table, false));
     QCOMPARE(models.log, (QStringList{"store 1", "store 6"})); // block 15 has no store
     QCOMPARE(int(blocks.size()), 17);
     QCOMPARE(int(blocks[6].version), 0);
@@ -329,7 +329,7 @@ void TestRadioConfig::encodeWithoutModelsWritesTheDefaults()
     RadioConfig c;
     std::vector<EncodedBlock> blocks;
     QString error;
-    QVERIFY(c.encodeConfig({}, blocks, error, table, false));
+    QVERIFY(c.encodeConfig(blocks, error, table, false));
     for (int i = 0; i < 17; ++i) {
         QCOMPARE(blocks[i].data.isEmpty(), i == 15);
         QCOMPARE(int(blocks[i].version), i == 15 ? 0 : int(ListVersionBlocks::programVersionOf(i)));
@@ -340,7 +340,7 @@ void TestRadioConfig::encodeWithoutModelsWritesTheDefaults()
     RadioConfig back;
     ListVersionBlocks readTable;
     readTable.entry(15).blockPresent = 0;
-    QVERIFY(back.decodeConfig({}, raw, error, readTable));
+    QVERIFY(back.decodeConfig(raw, error, readTable));
 }
 
 void TestRadioConfig::cloneWritesDmrIdZero()
@@ -351,10 +351,12 @@ void TestRadioConfig::cloneWritesDmrIdZero()
     std::vector<EncodedBlock> blocks;
     QString error;
     RadioConfig write;
-    QVERIFY(write.encodeConfig(models.list, blocks, error, table, false));
+    models.list.store(write);
+    QVERIFY(write.encodeConfig(blocks, error, table, false));
     QCOMPARE(blocks[1].data.mid(2, 3), hex("563412"));
     RadioConfig clone;
-    QVERIFY(clone.encodeConfig(models.list, blocks, error, table, true));
+    models.list.store(clone);
+    QVERIFY(clone.encodeConfig(blocks, error, table, true));
     QCOMPARE(blocks[1].data.mid(2, 3), hex("000000"));
 }
 
@@ -365,7 +367,7 @@ void TestRadioConfig::blocksNotToWriteStayEmpty()
     RadioConfig c;
     std::vector<EncodedBlock> blocks(17, EncodedBlock{5, hex("0102")});
     QString error;
-    QVERIFY(c.encodeConfig({}, blocks, error, table, false));
+    QVERIFY(c.encodeConfig(blocks, error, table, false));
     QCOMPARE(int(blocks[7].version), 0);
     QVERIFY(blocks[7].data.isEmpty());
     QVERIFY(!blocks[8].data.isEmpty());
@@ -383,11 +385,13 @@ void TestRadioConfig::failingEncoderReportsItsBlock()
     RadioConfig c;
     std::vector<EncodedBlock> blocks;
     QString error;
-    QVERIFY(!c.encodeConfig(models.list, blocks, error, table, false));
+    models.list.store(c);
+    QVERIFY(!c.encodeConfig(blocks, error, table, false));
     QCOMPARE(error, QStringLiteral("Ошибка кодирования блока №13. Код ошибки №4."));
     models.model(13)->store = nullptr;
     RadioConfig d;
-    QVERIFY(!d.encodeConfig(models.list, blocks, error, table, false));
+    models.list.store(d);
+    QVERIFY(!d.encodeConfig(blocks, error, table, false));
     QCOMPARE(error, QStringLiteral("Ошибка кодирования блока №14. Код ошибки №3."));
 }
 

@@ -1,6 +1,6 @@
 // Reading a station's block structure into the version table, against a simulated station.
-#include "core/ConfigExchange.h"
-#include "core/TV520K_COM_Protocol.h"
+#include "link/ConfigExchange.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/StationLink.h"
@@ -51,6 +51,7 @@ private:
     StationSimulator *sim = nullptr;
     QSharedPointer<TV520K_COM_Protocol> link;
     QProgressDialog *dialog = nullptr;
+    BlockJob *job = nullptr;
     MessageBoxWatcher *boxes = nullptr;
     ConfigExchange *exchange = nullptr;
     ListVersionBlocks table;
@@ -62,6 +63,7 @@ void Structure::init()
     sim = &station->sim;
     link = station->link;
     dialog = &station->dialog;
+    job = &station->job;
     boxes = &station->boxes;
     exchange = &station->exchange;
     QVERIFY(sim->isOpen());
@@ -79,7 +81,7 @@ void Structure::cleanup()
 bool Structure::readRaw(const QByteArray &data)
 {
     sim->blocks().setRawStructureRecord(data);
-    return exchange->readStructure(link, dialog, table);
+    return exchange->readStructure(link, job, table);
 }
 
 void Structure::entryFillsTable_data()
@@ -142,7 +144,7 @@ void Structure::entryFillsTable()
 void Structure::defaultStationListsEveryBlock()
 {
     sim->blocks().setBand(1);
-    QVERIFY(exchange->readStructure(link, dialog, table));
+    QVERIFY(exchange->readStructure(link, job, table));
     QCOMPARE(int(exchange->stationBand), 1);
     for (int i = 0; i < ListVersionBlocks::kBlockCount; ++i) {
         QVERIFY(table.entry(i).blockPresent);
@@ -201,7 +203,7 @@ void Structure::unknownTypeFailsAfterEarlierEntries()
 void Structure::bandIsClearedBeforeEachRead()
 {
     sim->blocks().setBand(1);
-    QVERIFY(exchange->readStructure(link, dialog, table));
+    QVERIFY(exchange->readStructure(link, job, table));
     QCOMPARE(int(exchange->stationBand), 1);
     QVERIFY(!readRaw(QByteArray::fromHex("0300")));
     QCOMPARE(int(exchange->stationBand), 0);
@@ -210,7 +212,7 @@ void Structure::bandIsClearedBeforeEachRead()
 void Structure::resultBeforeStructureDoesNotCount()
 {
     sim->blocks().setResultBeforeData(1, -1, true);
-    QVERIFY(!exchange->readStructure(link, dialog, table));
+    QVERIFY(!exchange->readStructure(link, job, table));
 }
 
 QTEST_MAIN(Structure)

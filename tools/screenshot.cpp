@@ -2,9 +2,9 @@
 //   torva-screenshot OUT.png WIDTH HEIGHT [TAB] [--station]
 // With --station a simulated station serves COM5 (a GPS fix and a tilted accelerometer), the
 // port is opened and the monitor of the shown page is switched on before the grab.
-#include "core/ComPorts.h"
-#include "core/MainWindow.h"
-#include "core/TV520K_COM_Protocol.h"
+#include "link/ComPorts.h"
+#include "ui/MainWindow.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
 #include "ui/MyUi_MainWindow.h"
 #include "ui/_GPSParametr.h"

@@ -1,7 +1,8 @@
 #include "ui/MyUi_MainWindow.h"
 
-#include "core/ConfigExchange.h"
-#include "core/MainWindow.h"
+#include "link/ConfigExchange.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgressJob.h"
 #include "ui/_ClockMonitoring.h"
 #include "ui/_GPSParametr.h"
 #include "ui/_MonitoringAcselerometrParametr.h"
@@ -441,12 +442,15 @@ void MyUi_MainWindow::setBandMode(quint8 band)
         bandLabel->setText(band == 1 ? QStringLiteral(" Режим: ДМВ ") : QStringLiteral(" Режим: УКВ "));
 }
 
-void MyUi_MainWindow::getModels(std::vector<MyBaseAbstractModel *> &models)
+void MyUi_MainWindow::getModels(BlockModels &models)
 {
-    models.assign(17, nullptr);
+    models = blockModels;
 }
 
-void MyUi_MainWindow::commitPanels() {}
+void MyUi_MainWindow::commitPanels()
+{
+    blockModels.commitPanels();
+}
 
 _ClockMonitoring *MyUi_MainWindow::clockMonitoring() const
 {
@@ -483,7 +487,8 @@ QLineEdit *MyUi_MainWindow::softwareVersionEdit() const
 bool MyUi_MainWindow::showStationVersion(QProgressDialog *dialog)
 {
     QString text;
-    if (!ownerWindow->configExchange().readStationVersion(ownerWindow->protocolLink(), dialog, text))
+    ProgressJob job(dialog);
+    if (!ownerWindow->configExchange().readStationVersion(ownerWindow->protocolLink(), &job, text))
         return false;
     if (QLineEdit *edit = softwareVersionEdit())
         edit->setText(text);

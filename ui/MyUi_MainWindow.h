@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/ComPorts.h"
+#include "editing/BlockModels.h"
+#include "link/ComPorts.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class MainWindow;
-class MyBaseAbstractModel;
 class QAbstractButton;
 class QAction;
 class QFrame;
@@ -70,7 +70,8 @@ public:
     ~MyUi_MainWindow() override;
 
     void setupUi();
-    void getModels(std::vector<MyBaseAbstractModel *> &models);
+    // The 17 block models in block order, as the pages built them.
+    void getModels(BlockModels &models);
     void setComPort(const ComPortEntry &port);
     void setComPortState(bool open);
     void setBandMode(quint8 band);
@@ -192,6 +193,8 @@ public:
 
 private:
     QLineEdit *versionEdit = nullptr;
+    // Filled by the page builders: each block model and each single-record panel's commit.
+    BlockModels blockModels;
 
     void createActions();
     void createMenus();

@@ -1,9 +1,10 @@
 #include "ui/_ClockMonitoring.h"
 
-#include "core/ConfigExchange.h"
-#include "core/MainWindow.h"
-#include "core/TV520K_COM_Protocol.h"
+#include "link/ConfigExchange.h"
+#include "ui/MainWindow.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "ui/MyUi_MainWindow.h"
+#include "ui/ProgressJob.h"
 #include "ui/QAnalogClock.h"
 
 #include <QCheckBox>
@@ -141,7 +142,8 @@ bool _ClockMonitoring::readDeviceClock(QProgressDialog *dialog)
     answerTimer.stop();
     MainWindow *w = ui->ownerWindow;
     std::vector<quint8> bcd;
-    const bool read = w->configExchange().readStationClock(w->protocolLink(), dialog, bcd);
+    ProgressJob job(dialog);
+    const bool read = w->configExchange().readStationClock(w->protocolLink(), &job, bcd);
     takeReading(read, bcd, dialog);
     return !dialog->wasCanceled() && linkUsable();
 }

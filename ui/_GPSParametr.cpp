@@ -1,8 +1,8 @@
 #include "ui/_GPSParametr.h"
 
-#include "core/MainWindow.h"
-#include "core/TV520K_COM_Protocol.h"
-#include "ui/GpsState.h"
+#include "ui/MainWindow.h"
+#include "link/TV520K_COM_Protocol.h"
+#include "link/GpsState.h"
 #include "ui/MyUi_MainWindow.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/GpsSatellite.h"
+#include "link/GpsSatellite.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "ui/_MonitoringParametr.h"
 
-#include "core/MainWindow.h"
-#include "core/TV520K_COM_Protocol.h"
+#include "ui/MainWindow.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "ui/MyUi_MainWindow.h"
 #include "ui/_ParametrVariableMonitoring.h"
 

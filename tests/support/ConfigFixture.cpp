@@ -111,7 +111,7 @@ std::vector<QByteArray> stationBlocks(const RadioConfig &config, quint8 clientCo
     table.prepareForSave(config.hardwareInfo.band);
     std::vector<EncodedBlock> encoded;
     QString error;
-    copy.encodeConfig({}, encoded, error, table, false);
+    copy.encodeConfig(encoded, error, table, false);
     std::vector<QByteArray> blocks;
     for (const EncodedBlock &b : encoded)
         blocks.push_back(b.data);

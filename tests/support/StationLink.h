@@ -1,9 +1,10 @@
 #pragma once
 
 #include "MessageBoxWatcher.h"
-#include "core/ConfigExchange.h"
-#include "core/TV520K_COM_Protocol.h"
+#include "link/ConfigExchange.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
+#include "ui/ProgressJob.h"
 
 #include <QProgressDialog>
 #include <QSharedPointer>
@@ -18,6 +19,7 @@ public:
     StationSimulator sim;
     QSharedPointer<TV520K_COM_Protocol> link;
     QProgressDialog dialog;
+    ProgressJob job{&dialog};
     MessageBoxWatcher boxes;
     ConfigExchange exchange;
 };

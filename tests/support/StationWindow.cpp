@@ -1,6 +1,6 @@
 #include "StationWindow.h"
 
-#include "core/ComPorts.h"
+#include "link/ComPorts.h"
 #include "ui/MyUi_MainWindow.h"
 
 StationWindow::StationWindow(bool build)

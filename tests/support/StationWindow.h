@@ -2,7 +2,7 @@
 
 #include "MessageBoxWatcher.h"
 #include "TestEnvironment.h"
-#include "core/MainWindow.h"
+#include "ui/MainWindow.h"
 #include "sim/StationSimulator.h"
 
 #include <memory>

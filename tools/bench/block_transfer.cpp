@@ -2,8 +2,9 @@
 // block layer against the station simulator on a pty, and prints for each direction the time,
 // the number of packet exchanges and time / (exchanges x 50 ms): the pause after each request
 // is the floor, so a ratio near 1 means the layer loses nothing else on the way.
-#include "core/ConfigExchange.h"
-#include "core/TV520K_COM_Protocol.h"
+#include "link/ConfigExchange.h"
+#include "link/TV520K_COM_Protocol.h"
+#include "ui/ProgressJob.h"
 #include "sim/StationSimulator.h"
 
 #include <QApplication>
@@ -91,6 +92,7 @@ int main(int argc, char *argv[])
     QProgressDialog dialog;
     dialog.setRange(0, 100);
     dialog.setValue(0);
+    ProgressJob job(&dialog);
     ConfigExchange exchange;
 
     ListVersionBlocks table;
@@ -99,7 +101,7 @@ int main(int argc, char *argv[])
     double cpu = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
-    if (!exchange.readAll(link, &dialog, blocks, table)) {
+    if (!exchange.readAll(link, &job, blocks, table)) {
         std::fprintf(stderr, "read failed\n");
         return 1;
     }
@@ -111,7 +113,7 @@ int main(int argc, char *argv[])
     sim.clearRequests();
     cpu = cpuSeconds();
     clock.restart();
-    if (!exchange.writeAll(link, &dialog, encoded, table, QStringLiteral("Запись данных"))) {
+    if (!exchange.writeAll(link, &job, encoded, table, QStringLiteral("Запись данных"))) {
         std::fprintf(stderr, "write failed\n");
         return 1;
     }

@@ -72,7 +72,7 @@ int main()
     RadioConfig source = fullConfig();
     source.generalParametr.micGain = 0; // in dB, as the models store it
     source.generalParametr.headsetMicGain = 0;
-    if (!source.encodeConfig({}, encoded, error, table, false)) {
+    if (!source.encodeConfig(encoded, error, table, false)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
@@ -90,12 +90,12 @@ int main()
     for (int round = 0; round < kRounds; ++round) {
         ListVersionBlocks readTable = table;
         RadioConfig decoded;
-        if (!decoded.decodeConfig({}, blocks, error, readTable)) {
+        if (!decoded.decodeConfig(blocks, error, readTable)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
         std::vector<EncodedBlock> out;
-        if (!decoded.encodeConfig({}, out, error, table, false)) {
+        if (!decoded.encodeConfig(out, error, table, false)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }

@@ -2,9 +2,9 @@
 // table full) against the station simulator on a pty, and prints for each job the time, the
 // number of exchanges with the station and time / (exchanges x 50 ms): the pause after each
 // request is the floor, so a ratio near 1 means the jobs lose nothing else on the way.
-#include "core/ComPorts.h"
-#include "core/ConfigExchange.h"
-#include "core/MainWindow.h"
+#include "link/ComPorts.h"
+#include "link/ConfigExchange.h"
+#include "ui/MainWindow.h"
 #include "sim/StationSimulator.h"
 #include "support/ConfigFixture.h"
 #include "ui/MyUi_MainWindow.h"

@@ -1,6 +1,6 @@
 // Feeds every block decoder: the first input byte picks the block, the rest is the block.
 // A decoded block must encode again, and that encoding must decode and re-encode to itself.
-#include "core/CodecResult.h"
+#include "core/areas/CodecResult.h"
 #include "core/RadioConfig.h"
 
 #include <cstdint>

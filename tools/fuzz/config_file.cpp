@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (ConfigFile::read(buffer, table, blocks, text)) {
         RadioConfig config;
         QString error;
-        config.decodeConfig({}, blocks, error, table);
+        config.decodeConfig(blocks, error, table);
     }
     return 0;
 }

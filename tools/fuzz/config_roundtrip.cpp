@@ -3,7 +3,7 @@
 // exist and decodes again.
 #include "core/ListVersionBlocks.h"
 #include "core/RadioConfig.h"
-#include "parameters/ButtonFunctionCode.h"
+#include "core/ButtonFunctionCode.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     RadioConfig config;
     QString error;
-    require(config.decodeConfig({}, blocks, error, table));
+    require(config.decodeConfig(blocks, error, table));
 
     // What the models got is stored back unchanged and written, once to a file and once as a clone
     // to a station whose contacts block is of version 0.
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             writeTable.prepareForSave(BandUHF);
         RadioConfig record = config;
         std::vector<EncodedBlock> encoded;
-        require(record.encodeConfig({}, encoded, error, writeTable, toStation));
+        require(record.encodeConfig(encoded, error, writeTable, toStation));
         requireReferencesValid(record);
 
         std::vector<QByteArray> again;
@@ -134,11 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int i = 0; i < RadioConfig::kBlockCount; ++i)
             readTable.entry(i).blockPresent = !again[i].isEmpty();
         RadioConfig reread;
-        require(reread.decodeConfig({}, again, error, readTable));
+        require(reread.decodeConfig(again, error, readTable));
 
         // A second save of what was loaded back writes the same blocks.
         std::vector<EncodedBlock> second;
-        require(reread.encodeConfig({}, second, error, writeTable, toStation));
+        require(reread.encodeConfig(second, error, writeTable, toStation));
         for (int i = 0; i < RadioConfig::kBlockCount; ++i)
             require(second[i].data == encoded[i].data);
     }

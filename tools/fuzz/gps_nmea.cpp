@@ -1,5 +1,5 @@
 // libFuzzer target: NMEA answers 0x15 into GpsState, with display ticks and resets between them.
-#include "ui/GpsState.h"
+#include "link/GpsState.h"
 
 #include <QSet>
 #include <cstddef>

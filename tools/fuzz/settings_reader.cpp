@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the settings reader, as if they were "settings.s520k".
-#include "core/MainWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/MyUi_MainWindow.h"
 
 #include <QApplication>

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "link/DebouncedCommand.h"
+#include "link/ReceivFromCOMThread.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QSerialPort>
+#include <QSharedPointer>
+#include <array>
+#include <functional>
+#include <vector>
+
+class GpsState;
+
+// The one station link: owns the serial port, frames requests, and stores the answers that
+// the receive thread decodes in one slot per answer code, under answerMutex.
+class TV520K_COM_Protocol : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Answer codes with a slot of their own.
+    enum AnswerCode : quint8 {
+        AnswerVersion = 0x01,
+        AnswerBootVersion = 0x25,
+        AnswerMonitor = 0x05,
+        AnswerSquelch = 0x13,
+        AnswerRssi = 0x12,
+        AnswerAccelerometer = 0x18,
+        AnswerOffsetCmx = 0x27,
+        AnswerClock = 0x22,
+    };
+
+    static constexpr int kPacketBytes = 128;
+    static constexpr int kCalibrationPairs = 11;
+
+    struct CalibrationValues {
+        qint32 c = 0;
+        qint32 d = 0;
+    };
+
+    TV520K_COM_Protocol();
+    ~TV520K_COM_Protocol() override;
+
+    // Port handling.
+    void openPort(const QString &name);
+    void closePort(bool emitClosed);
+    void closeIfOpen(bool emitClosed);
+    bool isPortOpen() const { return portOpen; }
+    bool hasPortError() const { return portError; }
+    // The station jobs, the block layer and the monitors start a request only on a usable link.
+    bool isUsable() const { return portOpen && !portError; }
+
+    void sendFrame(const QByteArray &payload);
+    static QByteArray buildFrame(const QByteArray &payload);
+    static quint16 crc16(const quint8 *bytes, int length);
+
+    // Slot readers: true when the answer of the last request has arrived.
+    bool readAnswer(quint8 code, QByteArray &value);
+    bool readPacketAck(quint8 &result);
+    bool readReplyPacket(QByteArray &data);
+    void withGpsState(const std::function<void(GpsState &)> &operation);
+    bool isGpsOn();
+
+    // Requests the program sends.
+    void requestMonitoringSample();
+    void requestAccelerometer();
+    void requestClock();
+    void setStationClock(const QByteArray &bytes);
+    void requestVersion();
+    void requestBootVersion();
+    void startGpsMonitoring();
+    void stopGpsMonitoring();
+    void sendPacket(quint16 number, const QByteArray &data);
+    void requestPacket(quint16 number);
+    void confirmWrite();
+    void setPSCH(quint8 value);
+
+    // Requests the link offers and no command sends.
+    void requestOffsetCMX();
+    void setGUN(quint16 value);
+    void setPower(quint8 value);
+    void setOffsetCMX(const QByteArray &twoBytes);
+    void requestCalibrationPair(quint8 k);
+    void requestAllCalibrationPairs();
+    bool allCalibrationPairsReceived();
+    std::vector<CalibrationValues> takeCalibrationPairs();
+    void requestSubcommandData();
+    void sendSubcommandValue(quint8 v);
+
+    // Receive side, on the receive thread.
+    void decodeFrames(const QByteArray &frame);
+    void dispatchAnswer(const quint8 *payload, unsigned length);
+
+signals:
+    void ErrorOpenComPort();
+    void CloseComPort();
+    void ErrorWorkComPort();
+
+public slots:
+    void Data_Read();
+    void error_comport(QSerialPort::SerialPortError error);
+    void SendGUN();
+    void SendPSCH();
+    void SendPower();
+    void SendOffsetCMX();
+
+private:
+    struct AnswerSlot {
+        std::array<quint8, 6> value{};
+        int count = 0; // bytes held: the version answer has 3 or 5, the others their fixed size
+        bool awaited = false;
+    };
+    struct PacketAck {
+        bool awaited = false;
+        bool received = false;
+        quint8 result = 0xFF;
+    };
+    struct ReplyPacket {
+        bool awaited = false;
+        bool received = false;
+        QByteArray data;
+    };
+    struct CalibrationPair {
+        qint32 a = 0, b = 0, c = 0, d = 0;
+        bool awaited = false;
+        bool received = false;
+        quint8 mode = 0;
+    };
+    struct SubcommandAnswer {
+        QByteArray data;
+        bool awaited = false;
+    };
+
+    AnswerSlot *slotFor(quint8 code);
+    void armSlot(quint8 code);
+    void clearSlots();
+    void sendDebounced(DebouncedCommand &setting);
+
+    QSerialPort *serialPort = nullptr;
+    std::array<quint16, 256> crcTable{};
+    ReceivFromCOMThread receiver;
+    bool portOpen = false;
+    bool portError = false;
+
+    AnswerSlot versionAnswer;
+    AnswerSlot bootVersionAnswer;
+    AnswerSlot monitorAnswer;
+    AnswerSlot squelchAnswer;
+    AnswerSlot rssiAnswer;
+    AnswerSlot accelerometerAnswer;
+    AnswerSlot offsetCmxAnswer;
+    AnswerSlot clockAnswer;
+
+    DebouncedCommand gunSetting{0x0E};
+    DebouncedCommand pschSetting{0x10};
+    DebouncedCommand powerSetting{0x11};
+    DebouncedCommand offsetCmxSetting{0x27};
+
+    QSharedPointer<GpsState> gpsState;
+    bool gpsOn = false;
+
+    quint16 expectedPacket = 0;
+    PacketAck packetAck;
+    ReplyPacket replyPacket;
+    bool confirmAwaited = false;
+    std::array<CalibrationPair, kCalibrationPairs> calibrationPairs{};
+    SubcommandAnswer subcommandAnswer;
+
+    QMutex answerMutex;
+};

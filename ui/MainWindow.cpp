@@ -1,0 +1,490 @@
+#include "ui/MainWindow.h"
+
+#include "link/ComPorts.h"
+#include "core/ConfigFile.h"
+#include "core/RadioConfig.h"
+#include "link/TV520K_COM_Protocol.h"
+#include "ui/AboutDialog.h"
+#include "ui/MyUi_MainWindow.h"
+#include "ui/ProgressJob.h"
+#include "ui/_ClockMonitoring.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+static void initResources()
+{
+    // The icons live in the static library; make sure its resources are registered.
+    Q_INIT_RESOURCE(resources);
+}
+
+const char *const MainWindow::kProgramVersion = "2.7";
+const char *const MainWindow::kSettingsFileName = "settings.s520k";
+const char *const MainWindow::kLogFileName = "log.txt";
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent, Qt::WindowFlags()), protocol(new TV520K_COM_Protocol),
+      unmodelledAreas(new RadioConfig)
+{
+    initResources();
+    settingsPath = QDir::current().absoluteFilePath(QString::fromLatin1(kSettingsFileName));
+    logPath = QDir::current().absoluteFilePath(QString::fromLatin1(kLogFileName));
+    versions.reset();
+
+    auto *uiObject = new My_Ui::MainWindow(this);
+    uiObject->setupUi();
+    ui = uiObject;
+
+    ui->loadSettings(settingsPath);
+    ui->fillRecentMenu();
+    ui->getModels(models);
+
+    setWindowTitle(QStringLiteral("Конфигуратор TORVA (v. %1)").arg(QString::fromLatin1(kProgramVersion)));
+
+    connect(protocol.data(), SIGNAL(ErrorOpenComPort()), this, SLOT(error_open_com_port()));
+    connect(protocol.data(), SIGNAL(CloseComPort()), this, SLOT(close_com_port()));
+    connect(protocol.data(), SIGNAL(ErrorWorkComPort()), this, SLOT(error_work_com_port()));
+
+    choosePortAtStartUp();
+    initialised = true;
+}
+
+MainWindow::~MainWindow()
+{
+    ui->saveSettings(settingsPath);
+    // Monitors stop while the port is still open, so the station hears e.g. GPS reports off.
+    ui->stopMonitoring();
+    protocol->closeIfOpen(true);
+    delete ui;
+    ui = nullptr;
+}
+
+void MainWindow::choosePortAtStartUp()
+{
+    const int saved = quint16(ui->savedComNumber);
+    const std::vector<ComPortEntry> ports = enumerateComPorts();
+    for (const ComPortEntry &port : ports) {
+        if (port.number == saved) {
+            ui->setComPort(port);
+            EnDisCOMPort(true);
+            return;
+        }
+    }
+    if (saved >= 1 && saved <= 256) {
+        ui->setComPort(comPortFromNumber(saved));
+    } else if (!ports.empty()) {
+        ui->setComPort(ports.front());
+    }
+    EnDisCOMPort(false);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (ui)
+        ui->SortingToolButtons();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::EnDisCOMPort(bool on)
+{
+    if (on) {
+        open_com_port();
+        protocol->openPort(ui->currentPort.name);
+    } else {
+        close_com_port();
+        protocol->closeIfOpen(true);
+    }
+}
+
+void MainWindow::open_com_port()
+{
+    ui->setComPortState(true);
+    ui->enableMonitoring();
+}
+
+void MainWindow::close_com_port()
+{
+    if (progressDialog && progressDialog->isVisible())
+        progressDialog->cancel();
+    ui->setComPortState(false);
+    ui->disableMonitoring();
+}
+
+void MainWindow::error_open_com_port()
+{
+    if (initialised)
+        QMessageBox::information(this, QStringLiteral("Ошибка COM порта"), QStringLiteral("Ошибка открытия COM порта"),
+                                 QMessageBox::Ok);
+    close_com_port();
+}
+
+void MainWindow::error_work_com_port()
+{
+    if (initialised && (busy || ui->isMonitoringActive()))
+        QMessageBox::information(this, QStringLiteral("Ошибка COM порта"),
+                                 QStringLiteral("Ошибка при работе COM порта"), QMessageBox::Ok);
+}
+
+void MainWindow::on_actionCOM_triggered()
+{
+    const std::vector<ComPortEntry> ports = enumerateComPorts();
+    if (ports.empty()) {
+        QMessageBox::information(this, QStringLiteral("Выбор COM порта"), QStringLiteral("COM портов нет в наличии"),
+                                 QMessageBox::Ok);
+        EnDisCOMPort(false);
+        return;
+    }
+
+    QDialog dialog(this);
+    dialog.setModal(true);
+    dialog.setWindowTitle(QStringLiteral("Выбор COM порта"));
+    auto *layout = new QVBoxLayout(&dialog);
+    const ComPortEntry current = ui->currentPort;
+
+    QList<QRadioButton *> choices;
+    bool anyChecked = false;
+    for (const ComPortEntry &port : ports) {
+        auto *button = new QRadioButton(QStringLiteral("COM%1").arg(port.number), &dialog);
+        button->setChecked(port.number == current.number);
+        anyChecked = anyChecked || button->isChecked();
+        choices.append(button);
+        layout->addWidget(button);
+    }
+    if (!anyChecked && current.number >= 1 && current.number <= 256) {
+        // The saved port is absent now: show it, but it cannot be chosen.
+        auto *absent = new QRadioButton(QStringLiteral("COM%1").arg(current.number), &dialog);
+        absent->setChecked(true);
+        absent->setEnabled(false);
+        layout->addWidget(absent);
+    }
+    auto *row = new QHBoxLayout;
+    auto *setButton = new QPushButton(QStringLiteral("Установить"), &dialog);
+    auto *cancelButton = new QPushButton(QStringLiteral("Отменить"), &dialog);
+    connect(setButton, SIGNAL(clicked()), &dialog, SLOT(accept()));
+    connect(cancelButton, SIGNAL(clicked()), &dialog, SLOT(reject()));
+    row->addWidget(setButton);
+    row->addWidget(cancelButton);
+    layout->addLayout(row);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (int i = 0; i < choices.size(); ++i) {
+        if (choices[i]->isChecked()) {
+            ui->setComPort(ports[size_t(i)]);
+            EnDisCOMPort(true);
+            return;
+        }
+    }
+}
+
+void MainWindow::on_action_exit_triggered()
+{
+    close();
+}
+
+QString MainWindow::aboutText()
+{
+    const QStringList lines = {
+        QString(),
+        QStringLiteral(" "),
+        QStringLiteral("\"Конфигуратор TORVA\"  "),
+        QStringLiteral(" "),
+        QStringLiteral("Программа конфигурирования"),
+        QStringLiteral("носимых радиостанций \"TORVA\""),
+        QStringLiteral(" "),
+        QStringLiteral("Версия %1").arg(QString::fromLatin1(kProgramVersion)),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+void MainWindow::About_Program()
+{
+    auto *dialog = new AboutDialog(nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setLogoAndText(QImage(QStringLiteral(":logo.ico")), aboutText());
+    dialog->show();
+}
+
+// ---- station jobs ------------------------------------------------------------
+
+void MainWindow::openJob(const QString &dialogTitle)
+{
+    ui->stopMonitoring();
+    progressDialog = new QProgressDialog(nullptr, Qt::WindowFlags());
+    progressDialog->setLabelText(QString());
+    progressDialog->setRange(0, 100);
+    progressDialog->setWindowTitle(dialogTitle);
+    progressDialog->setMinimumWidth(280);
+    progressDialog->setValue(0);
+    progressDialog->setWindowModality(Qt::ApplicationModal);
+    progressDialog->show();
+    job = std::make_unique<ProgressJob>(progressDialog);
+    busy = true;
+}
+
+void MainWindow::closeJob()
+{
+    job.reset();
+    delete progressDialog;
+    progressDialog = nullptr;
+    busy = false;
+}
+
+void MainWindow::on_action_read_triggered()
+{
+    if (!protocol->isUsable())
+        return;
+    openJob(QStringLiteral("Чтение данных из TORVA"));
+    bool powerChanged = false;
+    const bool ok = readJob(powerChanged);
+    closeJob();
+    if (!ok)
+        return;
+    QMessageBox::information(this, QStringLiteral("Чтение данных"),
+                             powerChanged ? QStringLiteral("Данные успешно считаны.\r\nИспользуются измененные "
+                                                           "коэффициенты мощности.")
+                                          : QStringLiteral("Данные успешно считаны"),
+                             QMessageBox::Ok);
+}
+
+bool MainWindow::readJob(bool &powerChanged)
+{
+    _ClockMonitoring *clock = ui->clockMonitoring();
+    if (!clock || !clock->readDeviceClock(progressDialog))
+        return false;
+    if (!ui->showStationVersion(progressDialog))
+        return false;
+
+    ListVersionBlocks table;
+    std::vector<QByteArray> blocks;
+    if (!exchange.readAll(protocol, job.get(), blocks, table))
+        return false;
+
+    auto config = std::make_unique<RadioConfig>();
+    if (!decodeWithMessage(config.get(), blocks, table))
+        return false;
+    versions = table;
+    fillModelsFromConfig(config.get());
+    keepUnmodelledAreas(*config);
+    powerChanged = config->powerCoefficientsChanged();
+    return true;
+}
+
+void MainWindow::on_action_write_triggered()
+{
+    runWrite(QStringLiteral("Запись данных в TORVA"), QStringLiteral("Запись данных"), false);
+}
+
+void MainWindow::Write_Clone_triggered()
+{
+    runWrite(QStringLiteral("Клонирование данных в TORVA"), QStringLiteral("Клонирование данных"), true);
+}
+
+void MainWindow::runWrite(const QString &dialogTitle, const QString &title, bool clone)
+{
+    if (!protocol->isUsable())
+        return;
+    openJob(dialogTitle);
+    const bool ok = writeJob(title, clone);
+    closeJob();
+    if (ok)
+        QMessageBox::information(this, title, QStringLiteral("Данные успешно записаны"), QMessageBox::Ok);
+}
+
+bool MainWindow::writeJob(const QString &title, bool clone)
+{
+    ListVersionBlocks table;
+    if (!exchange.readStructure(protocol, job.get(), table)) {
+        // A station that answers but cannot describe itself must not look like a silent stop.
+        if (!progressDialog->wasCanceled() && protocol->isUsable())
+            QMessageBox::warning(progressDialog, title, QStringLiteral("Ошибка чтения структуры конфигуратора"),
+                                 QMessageBox::Ok);
+        return false;
+    }
+    if (ui->bandMode != exchange.stationBand) {
+        if (protocol->isUsable())
+            QMessageBox::warning(progressDialog, title,
+                                 QStringLiteral("Тип устройства не соответствует конфигурации"), QMessageBox::Ok);
+        return false;
+    }
+
+    std::unique_ptr<RadioConfig> config = recordForEncoding();
+    std::vector<EncodedBlock> blocks;
+    if (!encodeWithMessage(config.get(), blocks, table, clone))
+        return false;
+    config.reset();
+    if (!exchange.writeAll(protocol, job.get(), blocks, table, title))
+        return false;
+    protocol->confirmWrite();
+    progressDialog->setValue(100);
+    versions = table;
+    return true;
+}
+
+void MainWindow::fillModelsFromConfig(RadioConfig *config)
+{
+    ui->setBandMode(config->hardwareInfo.band);
+    models.load(*config);
+}
+
+bool MainWindow::decodeWithMessage(RadioConfig *config, std::vector<QByteArray> &blocks, ListVersionBlocks &table)
+{
+    if (!config)
+        return false;
+    QString errorText;
+    const bool ok = config->decodeConfig(blocks, errorText, table);
+    if (!ok)
+        QMessageBox::warning(this, QStringLiteral("Ошибка декодирования"), errorText, QMessageBox::Ok);
+    return ok;
+}
+
+bool MainWindow::encodeWithMessage(RadioConfig *config, std::vector<EncodedBlock> &blocks,
+                                   ListVersionBlocks &table, bool clone)
+{
+    if (!config)
+        return false;
+    ui->commitPanels();
+    QString errorText;
+    models.store(*config);
+    const bool ok = config->encodeConfig(blocks, errorText, table, clone);
+    if (!ok)
+        QMessageBox::warning(this, QStringLiteral("Ошибка кодирования"), errorText, QMessageBox::Ok);
+    return ok;
+}
+
+std::unique_ptr<RadioConfig> MainWindow::recordForEncoding() const
+{
+    auto config = std::make_unique<RadioConfig>();
+    for (int i = 0; i < RadioConfig::kBlockCount; ++i)
+        if (!models.has(i))
+            config->takeArea(i, *unmodelledAreas);
+    return config;
+}
+
+void MainWindow::keepUnmodelledAreas(const RadioConfig &config)
+{
+    for (int i = 0; i < RadioConfig::kBlockCount; ++i)
+        if (!models.has(i))
+            unmodelledAreas->takeArea(i, config);
+}
+
+// ---- configuration files --------------------------------------------------------
+
+namespace {
+const char *const kFileCaption = "Выбрать файл конфигурации";
+const char *const kFilePattern = "*.tv520k";
+const char *const kExtension = ".tv520k";
+} // namespace
+
+void MainWindow::Load_Config()
+{
+    const QString pattern = QString::fromLatin1(kFilePattern);
+    const QString path = QFileDialog::getOpenFileName(this, QString::fromUtf8(kFileCaption), pattern, pattern);
+    if (path.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Загрузка конфигурации"), QStringLiteral("Не выбран ни один файл"),
+                             QMessageBox::Ok);
+        return;
+    }
+    loadConfigFile(path);
+}
+
+void MainWindow::Save_Config()
+{
+    const QString pattern = QString::fromLatin1(kFilePattern);
+    QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8(kFileCaption), pattern, pattern);
+    if (path.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Сохранение конфигурации"), QStringLiteral("Не выбран ни один файл"),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (!path.endsWith(QLatin1String(kExtension)))
+        path += QLatin1String(kExtension);
+    saveConfigFile(path);
+}
+
+void MainWindow::Load_Resent_Config()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const QString path = ui->recentFilePath(action);
+    if (!path.isEmpty())
+        loadConfigFile(path);
+}
+
+void MainWindow::saveConfigFile(const QString &path)
+{
+    std::unique_ptr<RadioConfig> config = recordForEncoding();
+    versions.prepareForSave(ui->bandMode);
+    std::vector<EncodedBlock> blocks;
+    const bool encoded = encodeWithMessage(config.get(), blocks, versions, false);
+    config.reset();
+    if (!encoded)
+        return;
+
+    // Written whole or not at all: a failed save keeps the old file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        QMessageBox::warning(this, QStringLiteral("Сохранение конфигурации"),
+                             QStringLiteral("Ошибка открытия конфигурации"), QMessageBox::Ok);
+        return;
+    }
+    const QLineEdit *versionEdit = ui->softwareVersionEdit();
+    if (!ConfigFile::write(file, blocks, versionEdit ? versionEdit->text() : QString()) || !file.commit()) {
+        QMessageBox::warning(this, QStringLiteral("Ошибка"), QStringLiteral("Ошибка записи файла"), QMessageBox::Ok);
+        return;
+    }
+    ui->addRecentFile(path);
+}
+
+void MainWindow::loadConfigFile(const QString &path)
+{
+    ListVersionBlocks table;
+    for (int i = 0; i < ListVersionBlocks::kBlockCount; ++i) {
+        table.entry(i).toWrite = 1;
+        table.entry(i).blockPresent = 0;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, QStringLiteral("Загрузка конфигурации"),
+                             QStringLiteral("Ошибка открытия конфигурации"), QMessageBox::Ok);
+        return;
+    }
+    std::vector<QByteArray> blocks;
+    QString versionText;
+    const bool read = ConfigFile::read(file, table, blocks, versionText);
+    file.close();
+    if (!read) {
+        QMessageBox::warning(nullptr, QString(), QStringLiteral("Ошибка длины"), QMessageBox::Ok);
+        return;
+    }
+
+    auto config = std::make_unique<RadioConfig>();
+    if (!decodeWithMessage(config.get(), blocks, table))
+        return;
+    if (QLineEdit *versionEdit = ui->softwareVersionEdit())
+        versionEdit->setText(versionText);
+    versions = table;
+    ui->addRecentFile(path);
+    fillModelsFromConfig(config.get());
+    keepUnmodelledAreas(*config);
+    QMessageBox::information(this, QStringLiteral("Загрузка конфигурации"), QStringLiteral("Данные успешно загружены"),
+                             QMessageBox::Ok);
+}
