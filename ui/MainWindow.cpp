@@ -1,28 +1,24 @@
 #include "ui/MainWindow.h"
 
-#include "link/ComPorts.h"
 #include "core/ConfigFile.h"
 #include "core/RadioConfig.h"
+#include "link/ComPorts.h"
 #include "link/TV520K_COM_Protocol.h"
 #include "ui/AboutDialog.h"
+#include "ui/ComPortDialog.h"
 #include "ui/MyUi_MainWindow.h"
 #include "ui/ProgressJob.h"
 #include "ui/_ClockMonitoring.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSaveFile>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 static void initResources()
 {
@@ -44,6 +40,7 @@ MainWindow::MainWindow(QWidget *parent)
     versions.reset();
 
     auto *uiObject = new My_Ui::MainWindow(this);
+    uiObject->station = {protocol, &exchange, this, logPath};
     uiObject->setupUi();
     ui = uiObject;
 
@@ -97,11 +94,6 @@ void MainWindow::resizeEvent(QResizeEvent *event)
         ui->SortingToolButtons();
 }
 
-void MainWindow::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-}
-
 void MainWindow::EnDisCOMPort(bool on)
 {
     if (on) {
@@ -152,45 +144,13 @@ void MainWindow::on_actionCOM_triggered()
         return;
     }
 
-    QDialog dialog(this);
-    dialog.setModal(true);
-    dialog.setWindowTitle(QStringLiteral("Выбор COM порта"));
-    auto *layout = new QVBoxLayout(&dialog);
-    const ComPortEntry current = ui->currentPort;
-
-    QList<QRadioButton *> choices;
-    bool anyChecked = false;
-    for (const ComPortEntry &port : ports) {
-        auto *button = new QRadioButton(QStringLiteral("COM%1").arg(port.number), &dialog);
-        button->setChecked(port.number == current.number);
-        anyChecked = anyChecked || button->isChecked();
-        choices.append(button);
-        layout->addWidget(button);
-    }
-    if (!anyChecked && current.number >= 1 && current.number <= 256) {
-        // The saved port is absent now: show it, but it cannot be chosen.
-        auto *absent = new QRadioButton(QStringLiteral("COM%1").arg(current.number), &dialog);
-        absent->setChecked(true);
-        absent->setEnabled(false);
-        layout->addWidget(absent);
-    }
-    auto *row = new QHBoxLayout;
-    auto *setButton = new QPushButton(QStringLiteral("Установить"), &dialog);
-    auto *cancelButton = new QPushButton(QStringLiteral("Отменить"), &dialog);
-    connect(setButton, SIGNAL(clicked()), &dialog, SLOT(accept()));
-    connect(cancelButton, SIGNAL(clicked()), &dialog, SLOT(reject()));
-    row->addWidget(setButton);
-    row->addWidget(cancelButton);
-    layout->addLayout(row);
-
+    ComPortDialog dialog(ports, ui->currentPort, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    for (int i = 0; i < choices.size(); ++i) {
-        if (choices[i]->isChecked()) {
-            ui->setComPort(ports[size_t(i)]);
-            EnDisCOMPort(true);
-            return;
-        }
+    const int chosen = dialog.chosenPort();
+    if (chosen >= 0) {
+        ui->setComPort(ports[size_t(chosen)]);
+        EnDisCOMPort(true);
     }
 }
 

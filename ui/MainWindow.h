@@ -55,7 +55,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 public slots:
     void on_actionCOM_triggered();

@@ -1,6 +1,7 @@
 #include "ui/MyUi_MainWindow.h"
 
 #include "link/ConfigExchange.h"
+#include "link/TV520K_COM_Protocol.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgressJob.h"
 #include "ui/_ClockMonitoring.h"
@@ -171,7 +172,7 @@ void MyUi_MainWindow::buildParametersPage(const QFont &smallFont, const QFont &p
     scroll->setWidgetResizable(true);
     auto *contents = new QWidget;
     contents->setGeometry(0, 0, 1088, 677);
-    parametrParametr.reset(new _ParametrParametr(this, contents, smallFont, pageFont));
+    parametrParametr.reset(new _ParametrParametr(this, station, contents, smallFont, pageFont));
     scroll->setWidget(contents);
     layout->addWidget(scroll);
     pageStack->addWidget(pageParameters);
@@ -201,7 +202,7 @@ void MyUi_MainWindow::buildManDownPage(const QFont &, const QFont &pageFont)
     auto *monitorBox = new QGroupBox(QStringLiteral("Мониторинг акселерометра:"), contents);
     monitorBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     monitorBox->setMinimumWidth(500);
-    monitoringAcselerometrParametr.reset(new _MonitoringAcselerometrParametr(this, monitorBox, pageFont));
+    monitoringAcselerometrParametr.reset(new _MonitoringAcselerometrParametr(this, station, monitorBox, pageFont));
     grid->addWidget(monitorBox, 0, 1);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
     scroll->setWidget(contents);
@@ -215,7 +216,7 @@ void MyUi_MainWindow::buildManDownPage(const QFont &, const QFont &pageFont)
 void MyUi_MainWindow::buildGpsPage(const QFont &smallFont, const QFont &pageFont)
 {
     pageGps = new QWidget;
-    gpsParametr.reset(new _GPSParametr(this, pageGps, smallFont, pageFont));
+    gpsParametr.reset(new _GPSParametr(this, station, pageGps, smallFont, pageFont));
     pageStack->addWidget(pageGps);
 }
 
@@ -457,9 +458,14 @@ _ClockMonitoring *MyUi_MainWindow::clockMonitoring() const
     return parametrParametr ? parametrParametr->clockMonitoring() : nullptr;
 }
 
+_MonitoringParametr *MyUi_MainWindow::parameterMonitor() const
+{
+    return parametrParametr ? parametrParametr->monitoringParametr() : nullptr;
+}
+
 QAbstractButton *MyUi_MainWindow::parameterMonitorButton() const
 {
-    _MonitoringParametr *monitor = parametrParametr ? parametrParametr->monitoringParametr() : nullptr;
+    _MonitoringParametr *monitor = parameterMonitor();
     return monitor ? monitor->monitorButton() : nullptr;
 }
 
@@ -488,27 +494,20 @@ bool MyUi_MainWindow::showStationVersion(QProgressDialog *dialog)
 {
     QString text;
     ProgressJob job(dialog);
-    if (!ownerWindow->configExchange().readStationVersion(ownerWindow->protocolLink(), &job, text))
+    if (!station.exchange->readStationVersion(station.link, &job, text))
         return false;
     if (QLineEdit *edit = softwareVersionEdit())
         edit->setText(text);
     return true;
 }
 
-namespace {
-const QString kMonitorRunning = QStringLiteral("Откл. Мониторинг");
-
-bool monitorRunning(const QAbstractButton *button)
-{
-    return button && button->text() == kMonitorRunning;
-}
-} // namespace
-
 bool MyUi_MainWindow::isMonitoringActive() const
 {
     const QAbstractButton *poll = clockPollBox();
-    return monitorRunning(parameterMonitorButton()) || (poll && poll->isChecked()) ||
-           monitorRunning(accelerometerMonitorButton()) || monitorRunning(gpsMonitorButton());
+    const _MonitoringParametr *parameters = parameterMonitor();
+    return (parameters && parameters->isRunning()) || (poll && poll->isChecked()) ||
+           (monitoringAcselerometrParametr && monitoringAcselerometrParametr->isRunning()) ||
+           (gpsParametr && gpsParametr->isRunning());
 }
 
 void MyUi_MainWindow::enableMonitoring()
@@ -521,14 +520,14 @@ void MyUi_MainWindow::enableMonitoring()
 void MyUi_MainWindow::stopMonitoring()
 {
     // The monitors' own handlers do the stopping; emitting reaches them although disabled.
-    if (QAbstractButton *b = parameterMonitorButton(); monitorRunning(b))
-        emit b->clicked(false);
+    if (_MonitoringParametr *parameters = parameterMonitor(); parameters && parameters->isRunning())
+        emit parameters->monitorButton()->clicked(false);
     if (QAbstractButton *poll = clockPollBox(); poll && poll->isChecked())
         emit poll->toggled(false);
-    if (QAbstractButton *b = accelerometerMonitorButton(); monitorRunning(b))
-        emit b->clicked(false);
-    if (QAbstractButton *b = gpsMonitorButton(); monitorRunning(b))
-        emit b->clicked(false);
+    if (monitoringAcselerometrParametr && monitoringAcselerometrParametr->isRunning())
+        emit monitoringAcselerometrParametr->monitorButton()->clicked(false);
+    if (gpsParametr && gpsParametr->isRunning())
+        emit gpsParametr->monitorButton()->clicked(false);
 }
 
 void MyUi_MainWindow::disableMonitoring()

@@ -2,6 +2,7 @@
 
 #include "editing/BlockModels.h"
 #include "link/ComPorts.h"
+#include "ui/StationContext.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -46,6 +47,7 @@ class _TextMessagesParametr;
 class _FastActionParametr;
 class _AcselerometrParametr;
 class _MonitoringAcselerometrParametr;
+class _MonitoringParametr;
 class _GPSParametr;
 class _ConfigNetModel;
 class _CurrentConfigNet;
@@ -183,6 +185,8 @@ public:
 
     // 15..22.
     MainWindow *ownerWindow = nullptr;
+    // Given to every page and monitor that talks to the station; set before setupUi.
+    StationContext station;
     QList<QToolButton *> tabButtons;
     bool tabToggleGuard = false;
     quint8 bandMode = 0;
@@ -221,6 +225,7 @@ private:
     void buildNetworkPage(const QFont &smallFont, const QFont &pageFont);
 
     // The start/stop controls of the four monitors, null while their page does not exist.
+    _MonitoringParametr *parameterMonitor() const;
     QAbstractButton *parameterMonitorButton() const;
     QAbstractButton *clockPollBox() const;
     QAbstractButton *accelerometerMonitorButton() const;

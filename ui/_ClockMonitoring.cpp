@@ -1,7 +1,6 @@
 #include "ui/_ClockMonitoring.h"
 
 #include "link/ConfigExchange.h"
-#include "ui/MainWindow.h"
 #include "link/TV520K_COM_Protocol.h"
 #include "ui/MyUi_MainWindow.h"
 #include "ui/ProgressJob.h"
@@ -28,7 +27,8 @@ bool isBcd(quint8 byte)
 }
 } // namespace
 
-_ClockMonitoring::_ClockMonitoring(MyUi_MainWindow *owner, QWidget *contents) : QObject(nullptr), ui(owner)
+_ClockMonitoring::_ClockMonitoring(MyUi_MainWindow *owner, const StationContext &station, QWidget *contents)
+    : QObject(nullptr), ui(owner), station(station)
 {
     box = new QGroupBox(contents);
     box->setTitle(QStringLiteral("Регулировка времени"));
@@ -124,7 +124,7 @@ QByteArray _ClockMonitoring::encodeStationClock(const QDateTime &local)
 
 bool _ClockMonitoring::linkUsable() const
 {
-    const QSharedPointer<TV520K_COM_Protocol> link = ui->ownerWindow->protocolLink();
+    const QSharedPointer<TV520K_COM_Protocol> link = station.link;
     return link && link->isUsable();
 }
 
@@ -140,10 +140,9 @@ bool _ClockMonitoring::readDeviceClock(QProgressDialog *dialog)
     }
     // The job's reading replaces a poll reading still waiting; it re-arms polling on success.
     answerTimer.stop();
-    MainWindow *w = ui->ownerWindow;
     std::vector<quint8> bcd;
     ProgressJob job(dialog);
-    const bool read = w->configExchange().readStationClock(w->protocolLink(), &job, bcd);
+    const bool read = station.exchange->readStationClock(station.link, &job, bcd);
     takeReading(read, bcd, dialog);
     return !dialog->wasCanceled() && linkUsable();
 }
@@ -151,7 +150,7 @@ bool _ClockMonitoring::readDeviceClock(QProgressDialog *dialog)
 void _ClockMonitoring::sendPollRequest()
 {
     ++pollTries;
-    ui->ownerWindow->protocolLink()->requestClock();
+    station.link->requestClock();
     answerTimer.start(kPollAnswerMs);
 }
 
@@ -164,7 +163,7 @@ void _ClockMonitoring::checkPollAnswer()
         return;
     }
     QByteArray answer;
-    if (ui->ownerWindow->protocolLink()->readAnswer(TV520K_COM_Protocol::AnswerClock, answer) &&
+    if (station.link->readAnswer(TV520K_COM_Protocol::AnswerClock, answer) &&
         answer.size() == kClockBytes) {
         takeReading(true, std::vector<quint8>(answer.begin(), answer.end()), nullptr);
         return;
@@ -183,7 +182,7 @@ void _ClockMonitoring::takeReading(bool read, const std::vector<quint8> &bcd, QP
         if (chkOprosRadio->isChecked()) {
             stopClockPolling();
             if (!dialog)
-                QMessageBox::warning(ui->ownerWindow, kPollTitle, QStringLiteral("Отсутствуют часы"), QMessageBox::Ok);
+                QMessageBox::warning(station.window, kPollTitle, QStringLiteral("Отсутствуют часы"), QMessageBox::Ok);
         }
         return;
     }
@@ -204,7 +203,7 @@ void _ClockMonitoring::takeReading(bool read, const std::vector<quint8> &bcd, QP
     if (chkOprosRadio->isChecked()) {
         stopClockPolling();
         if (!dialog)
-            QMessageBox::warning(ui->ownerWindow, kPollTitle, kReadFailed, QMessageBox::Ok);
+            QMessageBox::warning(station.window, kPollTitle, kReadFailed, QMessageBox::Ok);
     }
 }
 
@@ -254,5 +253,5 @@ void _ClockMonitoring::on_pushButton_synchr_and_write_clicked()
     if (!linkUsable())
         return;
     showTime(QDateTime::currentDateTime());
-    ui->ownerWindow->protocolLink()->setStationClock(encodeStationClock(clock->shownTime));
+    station.link->setStationClock(encodeStationClock(clock->shownTime));
 }

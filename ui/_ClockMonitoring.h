@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/StationContext.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
@@ -29,7 +31,7 @@ public:
     static constexpr int kPollAnswerMs = 150;
     static constexpr int kPollTries = 3;
 
-    _ClockMonitoring(MyUi_MainWindow *ui, QWidget *contents);
+    _ClockMonitoring(MyUi_MainWindow *ui, const StationContext &station, QWidget *contents);
     ~_ClockMonitoring() override;
 
     static int bcdToInt(quint8 byte);
@@ -78,6 +80,7 @@ private:
     QDateTimeEdit *dateTime = nullptr;
     QPushButton *pushButton_synchr_and_write = nullptr;
     MyUi_MainWindow *ui;
+    StationContext station;
     QTimer timerOpros;
     // The poll's answer check: single-shot, so no wait nests a job inside the poll.
     QTimer answerTimer;

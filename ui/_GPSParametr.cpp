@@ -1,8 +1,8 @@
 #include "ui/_GPSParametr.h"
 
-#include "ui/MainWindow.h"
 #include "link/TV520K_COM_Protocol.h"
 #include "link/GpsState.h"
+#include "ui/MonitorCaption.h"
 #include "ui/MyUi_MainWindow.h"
 
 #include <QCheckBox>
@@ -27,8 +27,6 @@
 
 namespace {
 
-const QString kMonitorStopped = QStringLiteral("Вкл. Мониторинг");
-const QString kMonitorRunning = QStringLiteral("Откл. Мониторинг");
 
 const char *const kBarStyle = "QProgressBar::chunk {\n"
                               "background-color: #10FF20;\n"
@@ -75,8 +73,8 @@ QPen skyPen(const QColor &colour, int width)
 
 } // namespace
 
-_GPSParametr::_GPSParametr(MyUi_MainWindow *owner, QWidget *page, const QFont &, const QFont &pageFont)
-    : QObject(nullptr), ui(owner)
+_GPSParametr::_GPSParametr(MyUi_MainWindow *owner, const StationContext &station, QWidget *page, const QFont &, const QFont &pageFont)
+    : QObject(nullptr), ui(owner), station(station)
 {
     // The page frame: the form scrolls when the window is smaller than the form.
     auto *pageGrid = new QGridLayout(page);
@@ -213,7 +211,7 @@ QGroupBox *_GPSParametr::buildParametersBox(QWidget *parent, const QFont &)
     column->addWidget(chkShowLog);
 
     auto *buttonRow = new QHBoxLayout;
-    btnGPSMonitoring = new QPushButton(kMonitorStopped, parametersBox);
+    btnGPSMonitoring = new QPushButton(monitorCaption(false), parametersBox);
     btnGPSMonitoring->setObjectName(QStringLiteral("btnGPSMonitoring"));
     buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     buttonRow->addWidget(btnGPSMonitoring);
@@ -350,14 +348,14 @@ void _GPSParametr::on_btnClearLog_clicked()
 
 void _GPSParametr::on_btnGPSMonitoring_clicked()
 {
-    if (btnGPSMonitoring->text() != kMonitorStopped) {
+    if (running) {
         stopMonitor();
         return;
     }
-    const QSharedPointer<TV520K_COM_Protocol> link = ui->ownerWindow->protocolLink();
+    const QSharedPointer<TV520K_COM_Protocol> link = station.link;
     if (!link->isUsable())
         return;
-    btnGPSMonitoring->setText(kMonitorRunning);
+    setRunning(true);
     link->startGpsMonitoring();
     gpsTimer.start(pollSeconds() * 1000);
 }
@@ -365,17 +363,17 @@ void _GPSParametr::on_btnGPSMonitoring_clicked()
 void _GPSParametr::stopMonitor()
 {
     resetDisplay();
-    btnGPSMonitoring->setText(kMonitorStopped);
-    ui->ownerWindow->protocolLink()->stopGpsMonitoring();
+    setRunning(false);
+    station.link->stopGpsMonitoring();
     gpsTimer.stop();
 }
 
 void _GPSParametr::GPS_Timer_Event()
 {
     gpsTimer.stop();
-    if (btnGPSMonitoring->text() == kMonitorStopped)
+    if (!running)
         return;
-    const QSharedPointer<TV520K_COM_Protocol> link = ui->ownerWindow->protocolLink();
+    const QSharedPointer<TV520K_COM_Protocol> link = station.link;
     if (!link->isUsable()) {
         stopMonitor();
         return;
@@ -468,4 +466,10 @@ void _GPSParametr::resetDisplay()
             row.bar->setValue(0);
         }
     }
+}
+
+void _GPSParametr::setRunning(bool on)
+{
+    running = on;
+    btnGPSMonitoring->setText(monitorCaption(on));
 }

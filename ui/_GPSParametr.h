@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/StationContext.h"
+
 #include "link/GpsSatellite.h"
 
 #include <QList>
@@ -35,11 +37,12 @@ public:
     // Signal bars run 0..99 dB-Hz; a stronger report fills the bar.
     static constexpr int kBarMaximum = 99;
 
-    _GPSParametr(MyUi_MainWindow *ui, QWidget *page, const QFont &smallFont, const QFont &pageFont);
+    _GPSParametr(MyUi_MainWindow *ui, const StationContext &station, QWidget *page, const QFont &smallFont, const QFont &pageFont);
     ~_GPSParametr() override;
 
-    // "Вкл. Мониторинг" / "Откл. Мониторинг".
+    // The start/stop button; its caption shows the state.
     QPushButton *monitorButton() const { return btnGPSMonitoring; }
+    bool isRunning() const { return running; }
     // The group that the general-parameter panel fills with its GPS settings.
     QGroupBox *gpsModeBox() const { return gpsModeGroup; }
     // Display period in seconds: the general parameters' "Время опроса:".
@@ -56,6 +59,7 @@ public slots:
     void GPS_Timer_Event();
 
 private:
+    void setRunning(bool on);
     struct SatelliteRow {
         QLabel *number = nullptr;
         QProgressBar *bar = nullptr;
@@ -77,6 +81,8 @@ private:
     void stopMonitor();
 
     MyUi_MainWindow *ui;
+    StationContext station;
+    bool running = false;
 
     QGroupBox *gpsModeGroup = nullptr;
     QGroupBox *parametersBox = nullptr;

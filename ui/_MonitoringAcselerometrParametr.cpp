@@ -1,7 +1,7 @@
 #include "ui/_MonitoringAcselerometrParametr.h"
 
-#include "ui/MainWindow.h"
 #include "link/TV520K_COM_Protocol.h"
+#include "ui/MonitorCaption.h"
 #include "ui/MyUi_MainWindow.h"
 
 #include <QFont>
@@ -24,8 +24,6 @@
 
 namespace {
 
-const QString kMonitorStopped = QStringLiteral("Вкл. Мониторинг");
-const QString kMonitorRunning = QStringLiteral("Откл. Мониторинг");
 const QString kZeroText = QStringLiteral("0*g");
 
 constexpr double kTan30 = 0.5773502691896257;
@@ -36,9 +34,9 @@ constexpr int kAllowedMisses = 3;
 
 } // namespace
 
-_MonitoringAcselerometrParametr::_MonitoringAcselerometrParametr(MyUi_MainWindow *owner, QWidget *box,
+_MonitoringAcselerometrParametr::_MonitoringAcselerometrParametr(MyUi_MainWindow *owner, const StationContext &station, QWidget *box,
                                                                  const QFont &pageFont)
-    : QObject(nullptr), ui(owner)
+    : QObject(nullptr), ui(owner), station(station)
 {
     outerLayout = new QHBoxLayout(box);
     outerLayout->setSpacing(6);
@@ -69,7 +67,7 @@ _MonitoringAcselerometrParametr::_MonitoringAcselerometrParametr(MyUi_MainWindow
     controlColumn->addLayout(addValueRow(QStringLiteral("X:"), AxisX, pageFont));
     controlColumn->addLayout(addValueRow(QStringLiteral("Y:"), AxisY, pageFont));
     controlColumn->addLayout(addValueRow(QStringLiteral("Z:"), AxisZ, pageFont));
-    pushButton_2 = new QPushButton(kMonitorStopped, contents);
+    pushButton_2 = new QPushButton(monitorCaption(false), contents);
     pushButton_2->setObjectName(QStringLiteral("pushButton_2"));
     controlColumn->addWidget(pushButton_2);
     controlColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -192,11 +190,11 @@ void _MonitoringAcselerometrParametr::showZeros()
 
 void _MonitoringAcselerometrParametr::on_pushButton_2_clicked()
 {
-    if (pushButton_2->text() == kMonitorStopped) {
-        if (!ui->ownerWindow->protocolLink()->isUsable())
+    if (!running) {
+        if (!station.link->isUsable())
             return;
         noAnswerCount = 0;
-        pushButton_2->setText(kMonitorRunning);
+        setRunning(true);
         Acs_Timer_Event();
         return;
     }
@@ -207,16 +205,16 @@ void _MonitoringAcselerometrParametr::on_pushButton_2_clicked()
 void _MonitoringAcselerometrParametr::stopMonitor()
 {
     showZeros();
-    pushButton_2->setText(kMonitorStopped);
+    setRunning(false);
     timer.stop();
 }
 
 void _MonitoringAcselerometrParametr::Acs_Timer_Event()
 {
     timer.stop();
-    if (pushButton_2->text() == kMonitorStopped)
+    if (!running)
         return;
-    const QSharedPointer<TV520K_COM_Protocol> link = ui->ownerWindow->protocolLink();
+    const QSharedPointer<TV520K_COM_Protocol> link = station.link;
     if (ui->pages()->currentWidget() != ui->pageManDown || !link->isUsable()) {
         stopMonitor();
         return;
@@ -226,7 +224,7 @@ void _MonitoringAcselerometrParametr::Acs_Timer_Event()
     const bool arrived = link->readAnswer(TV520K_COM_Protocol::AnswerAccelerometer, raw);
     if (!arrived) {
         if (noAnswerCount > kAllowedMisses) {
-            QMessageBox::warning(ui->ownerWindow, QStringLiteral("Ожидание ответа"),
+            QMessageBox::warning(station.window, QStringLiteral("Ожидание ответа"),
                                  QStringLiteral("Устройство не отвечает"), QMessageBox::Ok);
             stopMonitor();
             return;
@@ -279,4 +277,10 @@ void _MonitoringAcselerometrParametr::Acs_Timer_Event()
         lines[size_t(i)]->setLine(segments[size_t(i)]);
 
     timer.start(1000);
+}
+
+void _MonitoringAcselerometrParametr::setRunning(bool on)
+{
+    running = on;
+    pushButton_2->setText(monitorCaption(on));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/StationContext.h"
+
 #include <QObject>
 #include <QTimer>
 #include <array>
@@ -29,11 +31,12 @@ public:
     enum Axis { AxisZ, AxisX, AxisY, AxisCount };
     static constexpr int kLineItems = 13;
 
-    _MonitoringAcselerometrParametr(MyUi_MainWindow *ui, QWidget *box, const QFont &pageFont);
+    _MonitoringAcselerometrParametr(MyUi_MainWindow *ui, const StationContext &station, QWidget *box, const QFont &pageFont);
     ~_MonitoringAcselerometrParametr() override;
 
-    // "Вкл. Мониторинг" / "Откл. Мониторинг".
+    // The start/stop button; its caption shows the state.
     QPushButton *monitorButton() const { return pushButton_2; }
+    bool isRunning() const { return running; }
     QLineEdit *valueField(Axis axis) const { return fields[size_t(axis)]; }
     // 0 the resultant, 1..9 the dotted box edges, 10..12 the components along X, Z and Y.
     QGraphicsLineItem *boxLine(int index) const { return lines[size_t(index)]; }
@@ -50,6 +53,7 @@ public slots:
     void Acs_Timer_Event();
 
 private:
+    void setRunning(bool on);
     void buildScene();
     void stopMonitor();
     void showZeros();
@@ -63,6 +67,8 @@ private:
     std::array<QLineEdit *, AxisCount> fields{};
     QGraphicsView *graphicsView = nullptr;
     MyUi_MainWindow *ui;
+    StationContext station;
+    bool running = false;
     QGraphicsScene *scene = nullptr;
     int sceneWidth = 0;
     int sceneHeight = 0;

@@ -1,7 +1,7 @@
 #include "ui/_MonitoringParametr.h"
 
-#include "ui/MainWindow.h"
 #include "link/TV520K_COM_Protocol.h"
+#include "ui/MonitorCaption.h"
 #include "ui/MyUi_MainWindow.h"
 #include "ui/_ParametrVariableMonitoring.h"
 
@@ -23,8 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kStart = QStringLiteral("Вкл. Мониторинг");
-const QString kStop = QStringLiteral("Откл. Мониторинг");
 constexpr int kParametersPage = 1;
 constexpr int kViewWidth = 382;
 constexpr int kViewHeight = 257;
@@ -39,8 +37,8 @@ struct ValueKind {
 };
 } // namespace
 
-_MonitoringParametr::_MonitoringParametr(MyUi_MainWindow *owner, QWidget *contents, const QFont &pageFont)
-    : QObject(nullptr), ui(owner)
+_MonitoringParametr::_MonitoringParametr(MyUi_MainWindow *owner, const StationContext &station, QWidget *contents, const QFont &pageFont)
+    : QObject(nullptr), ui(owner), station(station)
 {
     box = new QGroupBox(contents);
     box->setTitle(QStringLiteral("Мониторинг:"));
@@ -112,7 +110,7 @@ _MonitoringParametr::_MonitoringParametr(MyUi_MainWindow *owner, QWidget *conten
     chkLog = new QCheckBox(QStringLiteral("Запись логов:"), box);
     controlLayout->addWidget(chkLog);
     controlLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pushButton = new QPushButton(kStart, box);
+    pushButton = new QPushButton(monitorCaption(false), box);
     pushButton->setFont(pageFont);
     pushButton->setMinimumSize(0, 0);
     controlLayout->addWidget(pushButton);
@@ -155,7 +153,7 @@ void _MonitoringParametr::buildChart()
 
 bool _MonitoringParametr::linkUsable() const
 {
-    const QSharedPointer<TV520K_COM_Protocol> link = ui->ownerWindow->protocolLink();
+    const QSharedPointer<TV520K_COM_Protocol> link = station.link;
     return link && link->isUsable();
 }
 
@@ -163,14 +161,14 @@ void _MonitoringParametr::stop()
 {
     for (const auto &value : variables)
         value->valueEdit->setText(QStringLiteral("0"));
-    pushButton->setText(kStart);
+    setRunning(false);
     timer.stop();
     chkLog->setEnabled(true);
 }
 
 void _MonitoringParametr::on_pushButton_clicked()
 {
-    if (pushButton->text() != kStart) {
+    if (running) {
         stop();
         return;
     }
@@ -179,7 +177,7 @@ void _MonitoringParametr::on_pushButton_clicked()
     noAnswerCount = 0;
     firstTick = true;
     logFailureShown = false;
-    pushButton->setText(kStop);
+    setRunning(true);
     for (const auto &value : variables)
         for (int j = 0; j < _ParametrVariableMonitoring::kSegments; ++j)
             value->segments[j]->setLine(kStep * j, kBottom, kStep * j + kStep, kBottom);
@@ -189,7 +187,7 @@ void _MonitoringParametr::on_pushButton_clicked()
 
 bool _MonitoringParametr::takeSample(std::vector<quint8> &sample)
 {
-    const QSharedPointer<TV520K_COM_Protocol> link = ui->ownerWindow->protocolLink();
+    const QSharedPointer<TV520K_COM_Protocol> link = station.link;
     sample.clear();
     bool anyArrived = false;
     for (quint8 code : {TV520K_COM_Protocol::AnswerMonitor, TV520K_COM_Protocol::AnswerSquelch,
@@ -204,7 +202,7 @@ bool _MonitoringParametr::takeSample(std::vector<quint8> &sample)
 void _MonitoringParametr::Monitoring_Timer_Event()
 {
     timer.stop();
-    if (pushButton->text() == kStart) {
+    if (!running) {
         chkLog->setEnabled(true);
         return;
     }
@@ -219,7 +217,7 @@ void _MonitoringParametr::Monitoring_Timer_Event()
     if (!first) {
         if (!takeSample(sample)) {
             if (noAnswerCount > kSilentTicks) {
-                QMessageBox::warning(ui->ownerWindow, QStringLiteral("Ожидание ответа"),
+                QMessageBox::warning(station.window, QStringLiteral("Ожидание ответа"),
                                      QStringLiteral("Устройство не отвечает"), QMessageBox::Ok);
                 stop();
                 return;
@@ -230,7 +228,7 @@ void _MonitoringParametr::Monitoring_Timer_Event()
         }
     }
 
-    ui->ownerWindow->protocolLink()->requestMonitoringSample();
+    station.link->requestMonitoringSample();
 
     if (sample.size() == size_t(kValues)) {
         chartSample(sample);
@@ -268,7 +266,7 @@ QByteArray _MonitoringParametr::logLine(const QDateTime &time, const std::vector
 void _MonitoringParametr::appendLog(const std::vector<quint8> &sample)
 {
     const QByteArray line = logLine(QDateTime::currentDateTime(), sample);
-    QFile file(ui->ownerWindow->logFilePath());
+    QFile file(station.logFilePath);
     // Unbuffered: the line goes out in one write, so a reader never sees half of it.
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered) &&
                          file.write(line) == line.size();
@@ -276,11 +274,17 @@ void _MonitoringParametr::appendLog(const std::vector<quint8> &sample)
     if (written || logFailureShown)
         return;
     logFailureShown = true;
-    QMessageBox::warning(ui->ownerWindow, QStringLiteral("Ошибка"), QStringLiteral("Ошибка записи файла"),
+    QMessageBox::warning(station.window, QStringLiteral("Ошибка"), QStringLiteral("Ошибка записи файла"),
                          QMessageBox::Ok);
 }
 
 void _MonitoringParametr::on_checkBox_toggled(bool checked)
 {
     lineThreshold->setVisible(checked);
+}
+
+void _MonitoringParametr::setRunning(bool on)
+{
+    running = on;
+    pushButton->setText(monitorCaption(on));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/StationContext.h"
+
 #include <QObject>
 #include <QSharedPointer>
 #include <QTimer>
@@ -30,12 +32,13 @@ public:
     // Ticks that find all answers missing before the station counts as silent.
     static constexpr int kSilentTicks = 3;
 
-    _MonitoringParametr(MyUi_MainWindow *ui, QWidget *contents, const QFont &pageFont);
+    _MonitoringParametr(MyUi_MainWindow *ui, const StationContext &station, QWidget *contents, const QFont &pageFont);
     ~_MonitoringParametr() override;
 
     QGroupBox *groupBox() const { return box; }
-    // "Вкл. Мониторинг" / "Откл. Мониторинг"; null until the group is built.
+    // The start/stop button (its caption shows the state); null until the group is built.
     QPushButton *monitorButton() const { return pushButton; }
+    bool isRunning() const { return running; }
     QCheckBox *thresholdBox() const { return chkThreshold; }
     QCheckBox *logBox() const { return chkLog; }
     QGraphicsLineItem *thresholdLine() const { return lineThreshold; }
@@ -51,6 +54,7 @@ public slots:
     void on_checkBox_toggled(bool checked);
 
 private:
+    void setRunning(bool on);
     void buildChart();
     void stop();
     bool linkUsable() const;
@@ -73,6 +77,8 @@ private:
     QGraphicsScene *scene = nullptr;
     QGraphicsLineItem *lineThreshold = nullptr;
     MyUi_MainWindow *ui;
+    StationContext station;
+    bool running = false;
     QTimer timer;
     qint32 noAnswerCount = 0;
     // The first tick of a run only asks: the slots still hold the previous run's answers.

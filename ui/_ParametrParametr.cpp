@@ -1,6 +1,5 @@
 #include "ui/_ParametrParametr.h"
 
-#include "ui/MainWindow.h"
 #include "link/TV520K_COM_Protocol.h"
 #include "ui/MyUi_MainWindow.h"
 #include "ui/_ClockMonitoring.h"
@@ -14,9 +13,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-_ParametrParametr::_ParametrParametr(MyUi_MainWindow *owner, QWidget *contents, const QFont &smallFont,
+_ParametrParametr::_ParametrParametr(MyUi_MainWindow *owner, const StationContext &station, QWidget *contents, const QFont &smallFont,
                                      const QFont &pageFont)
-    : QObject(nullptr), ui(owner)
+    : QObject(nullptr), ui(owner), station(station)
 {
     verticalLayout = new QVBoxLayout(contents);
     verticalLayout->setSpacing(6);
@@ -35,7 +34,7 @@ _ParametrParametr::_ParametrParametr(MyUi_MainWindow *owner, QWidget *contents, 
     soundEventLayout->setSpacing(6);
     soundEventLayout->setContentsMargins(11, 11, 11, 11);
 
-    clock.reset(new _ClockMonitoring(owner, contents));
+    clock.reset(new _ClockMonitoring(owner, station, contents));
 
     // The general-parameter panel's parameters section fills the general box here, with the
     // sound-event box under its microphone group and the clock group in its last row; the
@@ -43,7 +42,7 @@ _ParametrParametr::_ParametrParametr(MyUi_MainWindow *owner, QWidget *contents, 
     placeSectionPlaceholder();
 
     horizontalLayout->addWidget(groupGeneral);
-    monitoring.reset(new _MonitoringParametr(owner, contents, pageFont));
+    monitoring.reset(new _MonitoringParametr(owner, station, contents, pageFont));
     horizontalLayout->addWidget(monitoring->groupBox());
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);
@@ -72,7 +71,7 @@ void _ParametrParametr::setupModel()
 
 void _ParametrParametr::on_spnPSh_valueChanged(int value)
 {
-    const QSharedPointer<TV520K_COM_Protocol> link = ui->ownerWindow->protocolLink();
+    const QSharedPointer<TV520K_COM_Protocol> link = station.link;
     if (link && link->isUsable())
         link->setPSCH(quint8(value));
     const qreal y = 255 - value;

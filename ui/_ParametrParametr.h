@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/StationContext.h"
+
 #include <QObject>
 #include <QSharedPointer>
 
@@ -20,7 +22,7 @@ class _ParametrParametr : public QObject
     Q_OBJECT
 
 public:
-    _ParametrParametr(MyUi_MainWindow *ui, QWidget *contents, const QFont &smallFont, const QFont &pageFont);
+    _ParametrParametr(MyUi_MainWindow *ui, const StationContext &station, QWidget *contents, const QFont &smallFont, const QFont &pageFont);
     ~_ParametrParametr() override;
 
     _ClockMonitoring *clockMonitoring() const { return clock.data(); }
@@ -46,5 +48,6 @@ private:
     QSharedPointer<_ClockMonitoring> clock;
     QSpacerItem *verticalSpacer = nullptr;
     MyUi_MainWindow *ui;
+    StationContext station;
     // The sound-event model and panel follow here.
 };
