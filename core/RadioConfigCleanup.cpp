@@ -43,11 +43,20 @@ int members(const Entry &entry, int capacity)
     return qBound(0, int(entry.count), capacity);
 }
 
+// Decoded names keep their filler: NUL characters go, then the trailing characters that are
+// not graphic.
 void cleanDecodedName(QString &name)
 {
     name.remove(QChar(0));
     if (!name.isEmpty())
         trimName(name);
+}
+
+// The address books' names lose white space at both ends as well.
+void cleanDecodedContactName(QString &name)
+{
+    name = name.remove(QChar(0)).trimmed();
+    cleanDecodedName(name);
 }
 
 // Removes, in order, the members for which drop() holds.
@@ -70,9 +79,29 @@ bool signalUsable(const AnalogSignalArea &callSignals, int row)
     return row < used(callSignals) && callSignals.entries[row].count >= 1;
 }
 
+// Call signals A and B are 1-based, 0 = none.
+void clearMissingCallSignals(AnalogChannelArea::Entry &channel, const AnalogSignalArea &callSignals)
+{
+    for (quint8 *signal : {&channel.signalCalling1, &channel.signalCalling2}) {
+        if (*signal != 0 && !signalUsable(callSignals, *signal - 1))
+            *signal = 0;
+    }
+}
+
 bool groupUsable(const ReceivGroupsArea &groups, int row)
 {
     return row < used(groups) && groups.entries[row].count >= 1;
+}
+
+// Members of a scan group are rows of the channel table of the group's kind (0 analog).
+void keepScanMembersThatExist(ScanChannelArea &groups, const AnalogChannelArea &analog,
+                              const DigitalChannelArea &digital)
+{
+    for (int g = 0; g < used(groups); ++g) {
+        ScanChannelArea::Entry &group = groups.entries[g];
+        const int channels = group.type == 0 ? used(analog) : used(digital);
+        removeMembers(group, group.channels, ScanChannelArea::kMembers, [channels](quint8 r) { return r >= channels; });
+    }
 }
 
 // Position in a table after compaction: rows whose keep mark is 0 are removed.
@@ -145,7 +174,7 @@ void RadioConfig::fixReferencesAfterDecode()
 
     // 1, 2: names; only group contacts can be members of a receive group.
     for (int i = 0; i < used(contacts); ++i)
-        cleanDecodedName(contacts.entries[i].name);
+        cleanDecodedContactName(contacts.entries[i].name);
     for (int g = 0; g < used(receivGroups); ++g) {
         ReceivGroupsArea::Entry &group = receivGroups.entries[g];
         removeMembers(group, group.contacts, ReceivGroupsArea::kMembers, [this](quint8 r) {
@@ -177,7 +206,7 @@ void RadioConfig::fixReferencesAfterDecode()
     // 4, 5: Tier III contacts and digital channels.
     for (int i = 0; i < used(extendetContacts); ++i) {
         ExtendetContactsArea::Entry &e = extendetContacts.entries[i];
-        cleanDecodedName(e.name);
+        cleanDecodedContactName(e.name);
         if (e.type > 5)
             e.type = 0;
     }
@@ -200,18 +229,11 @@ void RadioConfig::fixReferencesAfterDecode()
     for (int i = 0; i < used(analogChannel); ++i) {
         AnalogChannelArea::Entry &e = analogChannel.entries[i];
         cleanDecodedName(e.name);
-        for (quint8 *signal : {&e.signalCalling1, &e.signalCalling2}) {
-            if (*signal != 0 && !signalUsable(analogSignal, *signal - 1))
-                *signal = 0;
-        }
+        clearMissingCallSignals(e, analogSignal);
     }
 
     // 7: scan-group members must be channels of the group's kind.
-    for (int g = 0; g < used(scanChannel); ++g) {
-        ScanChannelArea::Entry &group = scanChannel.entries[g];
-        const int channels = group.type == 0 ? used(analogChannel) : used(digitalChannel);
-        removeMembers(group, group.channels, ScanChannelArea::kMembers, [channels](quint8 r) { return r >= channels; });
-    }
+    keepScanMembersThatExist(scanChannel, analogChannel, digitalChannel);
 
     // 8: selector positions from block codes to the models' modes and 1-based rows.
     for (PositionArea::Entry &p : position.entries) {
@@ -377,18 +399,9 @@ void RadioConfig::fixReferencesBeforeEncode(const ListVersionBlocks &table)
     }
 
     // Analog channels and scan groups name only rows that exist.
-    for (int i = 0; i < used(analogChannel); ++i) {
-        AnalogChannelArea::Entry &e = analogChannel.entries[i];
-        for (quint8 *signal : {&e.signalCalling1, &e.signalCalling2}) {
-            if (*signal != 0 && !signalUsable(analogSignal, *signal - 1))
-                *signal = 0;
-        }
-    }
-    for (int g = 0; g < used(scanChannel); ++g) {
-        ScanChannelArea::Entry &group = scanChannel.entries[g];
-        const int channels = group.type == 0 ? used(analogChannel) : used(digitalChannel);
-        removeMembers(group, group.channels, ScanChannelArea::kMembers, [channels](quint8 r) { return r >= channels; });
-    }
+    for (int i = 0; i < used(analogChannel); ++i)
+        clearMissingCallSignals(analogChannel.entries[i], analogSignal);
+    keepScanMembersThatExist(scanChannel, analogChannel, digitalChannel);
 
     // 8: selector positions to block codes and 0-based rows; a position whose target is gone is off.
     for (PositionArea::Entry &p : position.entries) {

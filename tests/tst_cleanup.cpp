@@ -98,6 +98,7 @@ private slots:
     void droppedContactCascadesThroughGroupsToChannels();
     void consistentRecordIsWrittenAsStored();
     void cleanRecordSurvivesSaveAndLoad();
+    void decodedBlocksComeWithTrimmedNames();
 };
 
 void TestCleanup::afterDecode_data()
@@ -327,6 +328,19 @@ void TestCleanup::afterDecode_data()
                    && c.analogChannel.entries[0].name == QStringLiteral(" AB")
                    && c.extendetContacts.entries[0].name == QStringLiteral("X")
                    && c.extendetContacts.entries[0].type == 0;
+           });
+    QTest::newRow("address-book names lose NULs and blanks at both ends")
+        << ConfigSetup([](RadioConfig &c) {
+               addContacts(c, {1, 0});
+               c.contacts.entries[0].name = QStringLiteral("  Петров ") + QString(7, QChar(0));
+               c.contacts.entries[1].name = QStringLiteral("Bob") + QChar(1) + QString(12, QChar(0));
+               c.extendetContacts.count = 1;
+               c.extendetContacts.entries[0].name = QStringLiteral("\tX") + QChar(0) + QStringLiteral("Y ");
+           })
+        << ConfigCheck([](const RadioConfig &c) {
+               return c.contacts.entries[0].name == QStringLiteral("Петров")
+                   && c.contacts.entries[1].name == QStringLiteral("Bob")
+                   && c.extendetContacts.entries[0].name == QStringLiteral("XY");
            });
     QTest::newRow("message above 500 characters is emptied")
         << ConfigSetup([](RadioConfig &c) {
@@ -688,6 +702,32 @@ void TestCleanup::cleanRecordSurvivesSaveAndLoad()
     QVERIFY(loaded.digitalChannel == stored.digitalChannel);
     QVERIFY(loaded.contacts == stored.contacts);
     QVERIFY(loaded.receivGroups.entries[0].count == 1);
+}
+
+// A station read and a file load both decode through the record: the names reach the tables trimmed.
+void TestCleanup::decodedBlocksComeWithTrimmedNames()
+{
+    RadioConfig source;
+    source.contacts.count = 1;
+    source.contacts.entries[0] = {QStringLiteral(" Петров  "), 1, 7, 0};
+    source.extendetContacts.count = 1;
+    source.extendetContacts.entries[0] = {QStringLiteral("  Диспетчер"), 3, QStringLiteral("12")};
+    source.digitalChannel.count = 1;
+    source.digitalChannel.entries[0].name = QStringLiteral(" Канал\t");
+    std::vector<QByteArray> raw(Block::Count);
+    for (int block : {Block::DigitalChannel, Block::Contacts, Block::ExtendetContacts})
+        QCOMPARE(int(source.encodeBlock(block, ListVersionBlocks::programVersionOf(block), raw[size_t(block)])), 0);
+
+    ListVersionBlocks table;
+    for (int block = 0; block < Block::Count; ++block)
+        table.entry(block).blockPresent = !raw[size_t(block)].isEmpty();
+    RadioConfig loaded;
+    QString error;
+    QVERIFY(loaded.decodeConfig(raw, error, table));
+    QCOMPARE(loaded.contacts.entries[0].name, QStringLiteral("Петров"));
+    QCOMPARE(loaded.extendetContacts.entries[0].name, QStringLiteral("Диспетчер"));
+    // Channel names keep their leading blank: only what trails goes.
+    QCOMPARE(loaded.digitalChannel.entries[0].name, QStringLiteral(" Канал"));
 }
 
 QTEST_GUILESS_MAIN(TestCleanup)

@@ -52,15 +52,12 @@ public:
         return text;
     }
 
-    // A name as the channel decoders hand it on: 16 characters, NUL padded.
-    QString channelName()
+    // A name as the decoders hand it on: 16 characters, NUL padded.
+    QString rawName()
     {
         const QString name = localText(between(0, 16));
         return name + QString(16 - name.size(), QChar(0));
     }
-
-    // A name as the contact decoders hand it on: no padding, no blanks at either end.
-    QString contactName() { return localText(between(0, 16)).trimmed(); }
 
 private:
     std::mt19937 engine;
@@ -131,7 +128,7 @@ void digitalChannel(RadioConfig &c, Generator &g, quint16 v, bool full)
     a.count = g.count(DigitalChannelArea::kCapacity, full);
     for (int i = 0; i < a.count; ++i) {
         DigitalChannelArea::Entry &e = a.entries[i];
-        e.name = g.channelName();
+        e.name = g.rawName();
         e.regim = g.byte();
         e.slot = quint8(g.between(0, 1));
         e.colour = quint8(g.between(0, 15));
@@ -157,7 +154,7 @@ void analogChannel(RadioConfig &c, Generator &g, quint16 v, bool full)
     a.count = g.count(AnalogChannelArea::kCapacity, full);
     for (int i = 0; i < a.count; ++i) {
         AnalogChannelArea::Entry &e = a.entries[i];
-        e.name = g.channelName();
+        e.name = g.rawName();
         e.channelReceiv = g.word();
         e.channelTransmit = g.word();
         e.power = g.byte();
@@ -183,7 +180,7 @@ void contacts(RadioConfig &c, Generator &g, quint16 v, bool full)
     ContactsArea &a = c.contacts;
     a.count = g.count(ContactsArea::kCapacity, full);
     for (int i = 0; i < a.count; ++i)
-        a.entries[i] = {g.contactName(), quint8(g.between(0, v == 0 ? 1 : 2)), quint32(g.between(0, 0xFFFFFF)), 0};
+        a.entries[i] = {g.rawName(), quint8(g.between(0, v == 0 ? 1 : 2)), quint32(g.between(0, 0xFFFFFF)), 0};
 }
 
 void receivGroups(RadioConfig &c, Generator &g, quint16, bool full)
@@ -287,7 +284,7 @@ void extendetContacts(RadioConfig &c, Generator &g, quint16, bool full)
     a.count = g.count(ExtendetContactsArea::kCapacity, full);
     for (int i = 0; i < a.count; ++i) {
         const quint8 type = quint8(g.between(0, 5));
-        a.entries[i] = {g.contactName(), type, address(g, type)};
+        a.entries[i] = {g.rawName(), type, address(g, type)};
     }
 }
 

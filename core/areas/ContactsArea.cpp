@@ -34,7 +34,7 @@ quint8 ContactsArea::decode(ContactsArea &area, quint16 version, const QByteArra
         result.count = qMin(stored, kCapacity);
         for (int i = 0; i < result.count; ++i) {
             Entry &e = result.entries[i];
-            e.name = r.fixedText(kNameBytes).remove(QChar(0)).trimmed();
+            e.name = r.fixedText(kNameBytes);
             e.type = r.u8();
             if (e.type > kHighestType[version])
                 e.type = 0;

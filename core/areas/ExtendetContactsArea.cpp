@@ -101,7 +101,7 @@ quint8 ExtendetContactsArea::decode(ExtendetContactsArea &area, quint16 version,
             if (!r.has(kEntryHeadBytes))
                 return CodecBadLength;
             Entry &e = result.entries[i];
-            e.name = r.fixedText(kNameBytes).remove(QChar(0)).trimmed();
+            e.name = r.fixedText(kNameBytes);
             const quint8 type = r.u8();
             const int length = r.u8();
             if (type <= kLastDigitType && length <= kMaxDigits) {
