@@ -4,6 +4,17 @@
 #include <array>
 
 // Block 10: the analog call signals, fixed tones or tone lists.
+// Version 0; numbers little-endian.
+//  off    size  field
+//    0       2  version
+//    2       1  count, 0..16
+//    3          count entries of 2 + 4 x m bytes, each inside the block; trailing bytes ignored:
+//   +0       1  type: 0..3 fixed tone; 4 and up read as kManualType
+//   +1       1  count (m, 0..16; a fixed signal reads as 1)
+//   +2+4t    2  tones[t].frequency, Hz (fixed: from the type; list: capped at 3900)
+//   +4+4t    2  tones[t].duration, ms (list: 100..20000 in steps of 10, 0xFFFF kept)
+// Fixed signal: tone 0's duration is the duration choice 0..3; anything else (or no tone) reads
+// as duration 4 and tone duration kActualDuration.
 struct AnalogSignalArea {
     static constexpr int kCapacity = 16;
     static constexpr int kTones = 16;

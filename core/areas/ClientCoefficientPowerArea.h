@@ -6,6 +6,12 @@
 struct HardwareInfoArea;
 
 // Block 15: the client power coefficients; read only, never encoded.
+// Versions 0, 1, exactly 6 / 5 bytes; flag is not on the wire.
+//  off  size  field
+//    0     2  version
+//    2     1  not used
+//    3     3  coefficients[0..2]
+// v1 drops the last byte: coefficients[2] is HardwareInfoArea::powerCoefficients[2].
 struct ClientCoefficientPowerArea {
     quint8 flag = 0;
     std::array<quint8, 3> coefficients{{10, 128, 255}};

@@ -4,6 +4,21 @@
 #include <array>
 
 // Block 16: the data network: addressing, registration and GPS reporting.
+// Versions 0, 1, exactly 7 / 35 bytes; numbers little-endian, wider fields written as their low bytes.
+//  off  size  field
+//    0     2  version
+//    2     1  subnet
+//    3     3  registrationId (u24)
+//    6     1  gpsPortId
+//    7     1  firstRegistrationWait    v1 adds 7..34; v0 reads the defaults
+//    8     2  registrationAttempts
+//   10     2  registrationReplyWait
+//   12     1  gpsCriterion
+//   13     2  distance
+//   15     6  startTime
+//   21     6  endTime
+//   27     4  sendInterval
+//   31     4  maxSendInterval
 struct ConfigNetArea {
     quint8 subnet = 12;
     quint32 registrationId = 1; // 24 bits used

@@ -5,6 +5,25 @@
 #include <array>
 
 // Block 4: the digital channels.
+// Versions 0, 1, 2; numbers little-endian; name 16 bytes Windows-1251 padded with NUL.
+//  off  size  field
+//    0     2  version
+//    2     1  count; the block is exactly 3 + count x entry, entries past 100 are dropped
+//    3        count entries of 29 (v0), 30 (v1), 31 (v2) bytes:
+//   +0    16  name
+//  +16     1  regim
+//  +17     1  slot (bit 0), colour (bits 1..4)
+//  +18     2  channelReceiv
+//  +20     2  channelTransmit
+//  +22     1  power
+//  +23     1  rssi
+//  +24     1  receivGroup
+//  +25     1  callAbonnentKind
+//  +26     1  callAbonnentIndex
+//  +27     1  gps (read as 0/1)
+//  +28     1  acs (read as 0/1)
+//  +29     1  sendInfo               v1 adds; v0 reads 1
+//  +30     1  timeSendInfoAbonnent   v2 adds; v0, v1 read 1
 struct DigitalChannelArea {
     static constexpr int kCapacity = 100;
 

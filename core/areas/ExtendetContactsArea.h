@@ -5,6 +5,16 @@
 #include <array>
 
 // Block 12: the Tier III address book.
+// Version 0; name 16 bytes Windows-1251 padded with NUL.
+//  off  size  field
+//    0     2  version
+//    2     1  count, 0..100
+//    3        count entries of 18 + address bytes, each inside the block; trailing bytes ignored:
+//   +0    16  name (read without NULs, trimmed)
+//  +16     1  type: 0..3 as in the area, 4 for both IP4 and IP6
+//  +17     1  L: address length
+//  +18        address: types 0..3: L digits (0..44) in (L + 1) / 2 bytes, first digit in the high nibble;
+//             IP4: L = 4, one byte per part; IP6 (area type 5): L = 16, eight groups high byte first
 struct ExtendetContactsArea {
     static constexpr int kCapacity = 100;
 

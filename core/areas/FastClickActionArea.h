@@ -4,6 +4,15 @@
 #include <array>
 
 // Block 14: the one-touch actions.
+// Version 0; keep is not on the wire.
+//  off  size  field
+//    0     2  version
+//    2     1  count; the block is exactly 3 + count x 4, entries past 16 are dropped
+//    3        count entries of 4 bytes:
+//   +0     1  type
+//   +1     1  contactTable
+//   +2     1  contactRow
+//   +3     1  message
 struct FastClickActionArea {
     static constexpr int kCapacity = 16;
 

@@ -5,6 +5,21 @@
 #include <array>
 
 // Block 0: what the factory set in the station; read from it, kept in files, never written back.
+// Versions 0..3, exactly 61 / 63 / 129 / 129 bytes; little-endian; texts Windows-1251, blank-padded.
+//  off  size  field
+//    0     2  version
+//    2   3x2  modelCode[0..2]
+//    8     2  month, two decimal digits, written value % 100 ("00" or no number reads as 1)
+//   10     2  year - 2000, the same; 8..23 are written as one text: month, year, serial
+//   12    12  serialNumber
+//   24    32  softwareVersion
+//   56     3  powerCoefficients[0..2]
+//   59     1  factoryByte
+//   60     1  band: v0..v2 bit 0; v3 0xDD = 1 (UHF), anything else 0
+//   61     1  signedValue1, bit 5 sign, bits 0..4 magnitude   v1 adds
+//   62     1  signedValue2, same                              v1 adds
+//   63  11x6  k = 0..10: calibration1[k], calibration2[k], signed 24-bit each   v2 adds
+// v3 has the v2 bytes; only the band byte changes.
 struct HardwareInfoArea {
     static constexpr int kSerialCharacters = 12;
     static constexpr int kSoftwareCharacters = 32;

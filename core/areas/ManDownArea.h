@@ -4,6 +4,19 @@
 #include <array>
 
 // Block 9: the man-down alarm. Only alarm type 0 (fall to the ground) and its set are used.
+// Version 0, written as 15 bytes; numbers little-endian.
+//  off   size  field
+//    0      2  version
+//    2      1  groups (written 1; 0 or a version-only block gives the defaults)
+//    3      1  volume
+//    4      1  alarmType of the group (read as 0)
+//    5      2  repeatPeriod (read clamped to 10..300)
+//    7      1  blockingTime (read capped at 30)
+//    8      1  records (written 1)
+//    9+6r   1  alarm type of record r (written 0; only type 0 records are read, the last wins)
+//   10+6r   5  alarmParameters[0]: setting1, activationAngle, delayBeforeSignal, signalDuration,
+//              delayBeforeTransmit
+// Further groups (a 6-byte head like 3..8 and their records) must fit and are skipped.
 struct ManDownArea {
     static constexpr int kAlarmSets = 4;
 

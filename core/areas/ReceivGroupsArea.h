@@ -4,6 +4,13 @@
 #include <array>
 
 // Block 7: the receive groups, each a list of group contacts.
+// Version 0; keep is not on the wire.
+//  off  size  field
+//    0     2  version
+//    2     1  count, 0..100
+//    3        count entries of 1 + m bytes, each inside the block; trailing bytes ignored:
+//   +0     1  count (m, 0..64)
+//   +1     m  contacts[0..m-1]
 struct ReceivGroupsArea {
     static constexpr int kCapacity = 100;
     static constexpr int kMembers = 64;

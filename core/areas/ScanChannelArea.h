@@ -4,6 +4,14 @@
 #include <array>
 
 // Block 8: the scan groups, each a list of analog or of digital channels.
+// Version 0.
+//  off  size  field
+//    0     2  version
+//    2     1  count, 0..64
+//    3        count entries of 2 + m bytes, each inside the block; trailing bytes ignored:
+//   +0     1  type: 0 analog, 1 digital; any other reads as an empty group
+//   +1     1  count (m, 0..32)
+//   +2     m  channels[0..m-1]
 struct ScanChannelArea {
     static constexpr int kCapacity = 64;
     static constexpr int kMembers = 32;

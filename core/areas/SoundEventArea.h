@@ -4,6 +4,13 @@
 #include <array>
 
 // Block 2: the sound events; four of the 32 pairs are used.
+// Version 0, exactly 3 + 2 x n bytes.
+//  off   size  field
+//    0      2  version
+//    2      1  n: pairs written (those with present != 0, in index order)
+//    3+2i   1  index of the pair, 0..31 (a larger one is skipped)
+//    4+2i   1  events[index].value; present = 1
+// Decoding starts from pairs 0..3 = {0, 1} and the rest {0, 0}.
 struct SoundEventArea {
     static constexpr int kPairs = 32;
 

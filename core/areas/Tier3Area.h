@@ -4,6 +4,24 @@
 #include <array>
 
 // Block 11: the Tier III (trunked network) parameters. The timers carry their protocol names.
+// Version 0, exactly 3 + 55 x records bytes, written as 58; numbers little-endian.
+//  off  size  field
+//    0     2  version
+//    2     1  records (written 1; 0 gives the defaults; only the first is read)
+//    3     1  networkSize
+//    4     2  networkNumber
+//    6     1  dmrla
+//    7     1  category
+//    8     1  receiveGroup
+//    9  14x2  buttonCodes[0..13]
+//   37    11  one byte each: TV_Inactive, TD_Inactive, Trand_TC, T_dereg, TNP_Timer, TP_Timer,
+//             T_Pending, T_AnswerCall, T_Nosig, TV_Item, TD_Item
+//   48     2  T_EMERG_TIMER
+//   50     1  T_PACKET_TIMER
+//   51     2  T_MS_MS_TIMER
+//   53     2  T_MS_LINE_TIMER
+//   55     2  T_DENREG
+//   57     1  textCoding (above 1 reads as 1)
 struct Tier3Area {
     static constexpr int kButtonCodes = 14;
 
