@@ -10,7 +10,7 @@
 //    0     2  version
 //    2     1  count; the block is exactly 3 + count x 20, entries past 100 are dropped
 //    3        count entries of 20 bytes:
-//   +0    16  name (read without NULs, trimmed)
+//   +0    16  name (read as it stands; the clean-up drops the NULs and trims)
 //  +16     1  type: v0 0..1, v1 0..2; above that reads as 0 (v0 also writes 0)
 //  +17     3  dmrId (u24)
 struct ContactsArea {

@@ -10,7 +10,7 @@
 //    0     2  version
 //    2     1  count, 0..100
 //    3        count entries of 18 + address bytes, each inside the block; trailing bytes ignored:
-//   +0    16  name (read without NULs, trimmed)
+//   +0    16  name (read as it stands; the clean-up drops the NULs and trims)
 //  +16     1  type: 0..3 as in the area, 4 for both IP4 and IP6
 //  +17     1  L: address length
 //  +18        address: types 0..3: L digits (0..44) in (L + 1) / 2 bytes, first digit in the high nibble;
