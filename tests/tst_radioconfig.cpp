@@ -111,6 +111,7 @@ private slots:
     void clientCoefficientsNeedBothBlocks_data();
     void clientCoefficientsNeedBothBlocks();
     void loadRunsFivePassesSkippingMissingModels();
+    void holderKeepsModelsByBlockAndCommitsPanelsInOrder();
     void encodeStoresModelsAndWritesBlocksAtWorkVersions();
     void encodeWithoutModelsWritesTheDefaults();
     void cloneWritesDmrIdZero();
@@ -295,6 +296,22 @@ void TestRadioConfig::loadRunsFivePassesSkippingMissingModels()
     QCOMPARE(aboutToReset.count(), 1);
     QCOMPARE(reset.count(), 1);
     QCOMPARE(order, QStringList{QString()}); // the reset begins before anything is loaded
+}
+
+void TestRadioConfig::holderKeepsModelsByBlockAndCommitsPanelsInOrder()
+{
+    Models models({3, 16});
+    QVERIFY(models.list.has(3) && models.list.has(16));
+    QVERIFY(!models.list.has(0) && !models.list.has(-1) && !models.list.has(17));
+    QVERIFY(models.list.at(17) == nullptr);
+
+    QStringList commits;
+    models.list.addPanelCommit([&] { commits << QStringLiteral("general"); });
+    models.list.addPanelCommit([&] { commits << QStringLiteral("network"); });
+    BlockModels copy = models.list; // what the window gets from the UI object
+    copy.commitPanels();
+    QCOMPARE(commits, (QStringList{"general", "network"}));
+    QVERIFY(copy.at(16) == models.list.at(16));
 }
 
 void TestRadioConfig::encodeStoresModelsAndWritesBlocksAtWorkVersions()
