@@ -218,6 +218,8 @@ private slots:
         window->on_action_read_triggered();
         QCOMPARE(watcher->count(), 0);
         QCOMPARE(window->versionTable().entry(6).deviceVersion, before);
+        // The station's version was shown before the blocks; it goes with the failed read.
+        QCOMPARE(ui()->softwareVersionEdit()->text(), QStringLiteral("старая"));
         QVERIFY(!window->isBusy());
         QVERIFY(!window->jobDialog());
     }
@@ -227,7 +229,9 @@ private slots:
         std::vector<QByteArray> blocks = ConfigFixture::stationBlocks(ConfigFixture::small());
         blocks[6].chop(1);
         startWith(blocks);
+        ui()->softwareVersionEdit()->setText(QStringLiteral("старая"));
         window->on_action_read_triggered();
+        QCOMPARE(ui()->softwareVersionEdit()->text(), QStringLiteral("старая"));
         QCOMPARE(onlyBox().title, QStringLiteral("Ошибка декодирования"));
         QCOMPARE(onlyBox().text, QStringLiteral("Ошибка декодирования блока №6. Код ошибки №4."));
         QCOMPARE(onlyBox().parent, window);

@@ -229,17 +229,26 @@ bool MainWindow::readJob(bool &powerChanged)
     _ClockMonitoring *clock = ui->clockMonitoring();
     if (!clock || !clock->readDeviceClock(progressDialog))
         return false;
+    // The version shown belongs to the configuration in the editor: a read that fails after the
+    // version step puts the old one back, so a later save does not write the other station's.
+    QLineEdit *versionEdit = ui->softwareVersionEdit();
+    const QString shownVersion = versionEdit ? versionEdit->text() : QString();
     if (!ui->showStationVersion(progressDialog))
         return false;
+    auto restoreVersion = [&] {
+        if (versionEdit)
+            versionEdit->setText(shownVersion);
+        return false;
+    };
 
     ListVersionBlocks table;
     std::vector<QByteArray> blocks;
     if (!exchange.readAll(protocol, job.get(), blocks, table))
-        return false;
+        return restoreVersion();
 
     auto config = std::make_unique<RadioConfig>();
     if (!decodeWithMessage(config.get(), blocks, table))
-        return false;
+        return restoreVersion();
     versions = table;
     fillModelsFromConfig(config.get());
     keepUnmodelledAreas(*config);
