@@ -65,6 +65,14 @@ class ClockTest : public QObject
     std::unique_ptr<Station> station;
     QByteArray savedTz;
 
+    // The analog clock moves the date-time field once a second; a test that compares the field
+    // across a poll holds it still, so only a reading could change it.
+    void holdTheClockStill()
+    {
+        for (QTimer *tick : station->clock()->analogClock()->findChildren<QTimer *>())
+            tick->stop();
+    }
+
     // Checks "Опрос устройства" and waits until the reading has ended one way or the other.
     void poll()
     {
@@ -237,6 +245,7 @@ private slots:
         QDateTime decoded;
         QVERIFY(!_ClockMonitoring::decodeStationClock(bcd, decoded));
 
+        holdTheClockStill();
         const QDateTime before = station->clock()->dateTimeEdit()->dateTime();
         station->sim.setClockBytes(QByteArray(reinterpret_cast<const char *>(bcd.data()), int(bcd.size())));
         poll();
@@ -251,6 +260,7 @@ private slots:
     void stationWithoutClockStopsPolling()
     {
         station->sim.setClockMode(StationSimulator::NoClock);
+        holdTheClockStill();
         const QDateTime before = station->clock()->dateTimeEdit()->dateTime();
         poll();
         QVERIFY(!station->pollBox()->isChecked());
