@@ -1,29 +1,16 @@
 #include "core/ColumnWidthBlob.h"
 
-#include <QtEndian>
-
-namespace {
-
-void appendU16(QByteArray &out, quint16 value)
-{
-    const char bytes[2] = {char(value & 0xFF), char(value >> 8)};
-    out.append(bytes, 2);
-}
-
-quint16 readU16(const QByteArray &data, int pos)
-{
-    return qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(data.constData()) + pos);
-}
-
-} // namespace
+#include "core/areas/ByteReader.h"
+#include "core/areas/ByteWriter.h"
 
 QByteArray ColumnWidthBlob::build(const std::vector<Entry> &entries)
 {
     QByteArray out;
+    ByteWriter writer(out);
     for (const Entry &entry : entries) {
-        appendU16(out, quint16(entry.name.size()));
-        out.append(entry.name);
-        appendU16(out, entry.width);
+        writer.u16(quint16(entry.name.size()));
+        writer.bytes(entry.name);
+        writer.u16(entry.width);
     }
     return out;
 }
@@ -31,22 +18,16 @@ QByteArray ColumnWidthBlob::build(const std::vector<Entry> &entries)
 std::vector<ColumnWidthBlob::Entry> ColumnWidthBlob::parse(const QByteArray &payload)
 {
     std::vector<Entry> entries;
-    const int size = payload.size();
-    if (size <= 2)
-        return entries;
-    int pos = 0;
-    for (;;) {
-        const int nameLength = readU16(payload, pos);
-        const int left = size - pos - 2;
-        if (left < nameLength + 2)
+    ByteReader in(payload);
+    // Two bytes or fewer cannot hold an entry.
+    while (in.remaining() > 2) {
+        const int nameLength = in.u16();
+        if (!in.has(nameLength + 2))
             break;
         Entry entry;
-        entry.name = payload.mid(pos + 2, nameLength);
-        entry.width = readU16(payload, pos + 2 + nameLength);
+        entry.name = in.bytes(nameLength);
+        entry.width = in.u16();
         entries.push_back(entry);
-        pos += 4 + nameLength;
-        if (size - pos <= 2)
-            break;
     }
     return entries;
 }

@@ -3,9 +3,7 @@
 #include "core/ColumnWidthBlob.h"
 #include "editing/EditNameItemDelegate.h"
 
-#include <QDataStream>
 #include <QHeaderView>
-#include <QIODevice>
 #include <QMessageBox>
 #include <QTableView>
 #include <QWidget>
@@ -120,33 +118,18 @@ void ListModelBase::attachView(QTableView *view)
     }
 }
 
-bool ListModelBase::saveColumnWidths(QDataStream &stream, const char *key, QTableView *view) const
+QByteArray ListModelBase::saveColumnWidths(const QTableView *view) const
 {
     std::vector<ColumnWidthBlob::Entry> entries;
     for (int column = 0; column < columnCount(); ++column) {
         const int width = view ? view->columnWidth(column) : columns[size_t(column)].width;
         entries.push_back({columns[size_t(column)].key, quint16(width & 0xFFFF)});
     }
-    const QByteArray blob = ColumnWidthBlob::build(entries);
-    const QByteArray keyBytes(key ? key : "");
-    // Key length counts its terminating zero.
-    stream << quint32(keyBytes.size() + 1);
-    stream.writeRawData(keyBytes.constData(), keyBytes.size() + 1);
-    stream << qint32(blob.size());
-    stream.writeRawData(blob.constData(), blob.size());
-    return stream.status() == QDataStream::Ok;
+    return ColumnWidthBlob::build(entries);
 }
 
-bool ListModelBase::restoreColumnWidths(QDataStream &stream, int size, QTableView *view)
+bool ListModelBase::restoreColumnWidths(const QByteArray &payload, QTableView *view)
 {
-    // The size comes from the file: refuse it before allocating anything for it.
-    QIODevice *device = stream.device();
-    if (size < 0 || !device || size > device->bytesAvailable() || stream.status() != QDataStream::Ok)
-        return false;
-    QByteArray payload(size, Qt::Uninitialized);
-    if (stream.readRawData(payload.data(), size) != size || stream.status() != QDataStream::Ok)
-        return false;
-
     std::vector<QByteArray> names;
     for (const Column &c : columns)
         names.push_back(c.key);

@@ -6,7 +6,6 @@
 #include <QString>
 #include <vector>
 
-class QDataStream;
 class QTableView;
 class QWidget;
 class ModelItemDelegate;
@@ -55,10 +54,11 @@ public:
 
     void attachView(QTableView *view);
 
-    // The whole settings section: key, payload size, ColumnWidthBlob of the view's widths.
-    bool saveColumnWidths(QDataStream &stream, const char *key, QTableView *view) const;
-    // The caller has read the key and the size; false only when the payload cannot be read.
-    bool restoreColumnWidths(QDataStream &stream, int size, QTableView *view);
+    // The ColumnWidthBlob of the view's widths (the kept ones without a view).
+    QByteArray saveColumnWidths(const QTableView *view) const;
+    // Applies each known column's width, clamped, to the view and keeps it; unknown names are
+    // passed over. The settings reader has checked that the payload is there whole.
+    bool restoreColumnWidths(const QByteArray &payload, QTableView *view);
 
 protected:
     int addColumn(const QString &header, quint16 width, int alignment, const QByteArray &key,

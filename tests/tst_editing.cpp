@@ -4,11 +4,10 @@
 
 #include "support/MessageBoxWatcher.h"
 #include "core/ColumnWidthBlob.h"
+#include "core/SettingsContainer.h"
 #include "editing/ModelFollower.h"
 #include "editing/RowRenumber.h"
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableView>
@@ -456,32 +455,12 @@ void TestEditing::columnWidthsRoundTrip()
     savedView.setColumnWidth(ColName, 222);
     savedView.setColumnWidth(ColAddress, 2000); // kept as stored, clamped when read back
 
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream out(&buffer);
-        out.setByteOrder(QDataStream::LittleEndian);
-        QVERIFY(saved.saveColumnWidths(out, "Contact", &savedView));
-    }
-
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    in.setByteOrder(QDataStream::LittleEndian);
-    quint32 keyLength = 0;
-    in >> keyLength;
-    QByteArray key(int(keyLength), Qt::Uninitialized);
-    in.readRawData(key.data(), key.size());
-    QCOMPARE(key, QByteArray("Contact", 8));
-    qint32 size = 0;
-    in >> size;
+    const QByteArray payload = saved.saveColumnWidths(&savedView);
 
     TestModel restored;
     QTableView restoredView;
     restored.attachView(&restoredView);
-    QVERIFY(restored.restoreColumnWidths(in, size, &restoredView));
-    QVERIFY(in.atEnd());
+    QVERIFY(restored.restoreColumnWidths(payload, &restoredView));
     QCOMPARE(restoredView.columnWidth(ColName), 222);
     QCOMPARE(restored.defaultWidth(ColName), quint16(222));
     QCOMPARE(restoredView.columnWidth(ColChoice), 170);
@@ -493,12 +472,17 @@ void TestEditing::columnWidthSectionBytes()
     TestModel model;
     QTableView view;
     model.attachView(&view);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setByteOrder(QDataStream::LittleEndian);
-    QVERIFY(model.saveColumnWidths(out, "TextMessage", &view));
+    SettingsContainer settings;
+    settings.addSection(
+        "TextMessage",
+        [&](QByteArray &payload) {
+            payload = model.saveColumnWidths(&view);
+            return true;
+        },
+        [](const QByteArray &) { return true; });
+    QByteArray content;
+    QVERIFY(settings.build(content));
+    const QByteArray bytes = content.mid(SettingsContainer::kMagic.size());
 
     const QByteArray head = le32(12) + QByteArray("TextMessage", 12);
     QVERIFY(bytes.startsWith(head));
@@ -535,8 +519,7 @@ void TestEditing::restoredWidthsAreClampedAndMatchedByName()
     view.horizontalHeader()->setMinimumSectionSize(1);
     model.attachView(&view);
     QByteArray payload = ColumnWidthBlob::build({{name, quint16(stored)}, {"Column_Text", 60}});
-    QDataStream in(payload);
-    QVERIFY(model.restoreColumnWidths(in, payload.size(), &view));
+    QVERIFY(model.restoreColumnWidths(payload, &view));
     for (int c = 0; c < TestColumnCount; ++c) {
         const int expected = c == column ? width : (c == ColText ? 60 : model.columnList()[size_t(c)].width);
         QCOMPARE(view.columnWidth(c), expected);
@@ -563,9 +546,16 @@ void TestEditing::restoreRefusesAPayloadThatIsNotThere()
     TestModel model;
     QTableView view;
     model.attachView(&view);
-    QByteArray bytes(present, '\x01');
-    QDataStream in(bytes);
-    QVERIFY(!model.restoreColumnWidths(in, announced, &view));
+    // The settings reader hands over only a payload that is there whole.
+    const QByteArray content = SettingsContainer::kMagic + le32(8) + QByteArray("Contact", 8) +
+                               le32(quint32(announced)) + QByteArray(present, '\x01');
+    bool restored = false;
+    SettingsContainer settings;
+    settings.addSection(
+        "Contact", [](QByteArray &) { return true; },
+        [&](const QByteArray &payload) { return restored = model.restoreColumnWidths(payload, &view); });
+    settings.read(content);
+    QVERIFY(!restored);
     QCOMPARE(view.columnWidth(ColName), 300);
 }
 
@@ -576,18 +566,15 @@ void TestEditing::restoreAcceptsShortAndTruncatedPayloads()
     model.attachView(&view);
 
     QByteArray tiny = le16(1) + "C"; // 3 bytes, the width missing
-    QDataStream in1(tiny);
-    QVERIFY(model.restoreColumnWidths(in1, tiny.size(), &view));
+    QVERIFY(model.restoreColumnWidths(tiny, &view));
 
     QByteArray twoBytes = le16(0);
-    QDataStream in2(twoBytes);
-    QVERIFY(model.restoreColumnWidths(in2, twoBytes.size(), &view));
+    QVERIFY(model.restoreColumnWidths(twoBytes, &view));
 
     // The last entry is cut inside its width: the first is applied, the rest ignored.
     QByteArray cut = ColumnWidthBlob::build({{"Column_Choice", 90}, {"Column_Text", 60}});
     cut.chop(1);
-    QDataStream in3(cut);
-    QVERIFY(model.restoreColumnWidths(in3, cut.size(), &view));
+    QVERIFY(model.restoreColumnWidths(cut, &view));
     QCOMPARE(view.columnWidth(ColChoice), 90);
     QCOMPARE(view.columnWidth(ColText), 120);
     QCOMPARE(view.columnWidth(ColName), 300);

@@ -1,4 +1,6 @@
 #include "ui/MainWindow.h"
+#include "core/ColumnWidthBlob.h"
+#include "editing/ListModelBase.h"
 #include "link/TV520K_COM_Protocol.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/RawPty.h"
@@ -13,8 +15,26 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QtTest>
 #include <memory>
+
+// A table of one column, like the text messages.
+class MessageWidthModel : public ListModelBase
+{
+public:
+    MessageWidthModel() : ListModelBase(nullptr, 1)
+    {
+        addColumn(QStringLiteral("Сообщение"), 300, Qt::AlignLeft, "Column_Message");
+    }
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
+    {
+        return hasIndex(row, column, parent) ? createIndex(row, column) : QModelIndex();
+    }
+    int rowCount(const QModelIndex & = QModelIndex()) const override { return 0; }
+    QVariant data(const QModelIndex &, int) const override { return QVariant(); }
+    void validateAll() override {}
+};
 
 // Start-up, the COM port choice, About and the settings of the last run.
 class MainWindowTest : public QObject
@@ -372,6 +392,47 @@ private slots:
         SettingsFile::write(MainWindow::kSettingsFileName, SettingsFile::magic() + widths + SettingsFile::comName(4));
         MainWindow w;
         QCOMPARE(w.uiObject()->savedComNumber, qint16(4));
+    }
+
+    void columnWidthSectionsSitInTheirOrderBetweenPortAndRecentFiles()
+    {
+        MainWindow w;
+        MessageWidthModel messages, contacts;
+        QTableView messageView, contactView;
+        messages.attachView(&messageView);
+        contacts.attachView(&contactView);
+        contactView.setColumnWidth(0, 120);
+        w.uiObject()->registerColumnWidths("TextMessage", &messages, &messageView);
+        w.uiObject()->registerColumnWidths("Contact", &contacts, &contactView);
+        w.uiObject()->addRecentFile(QStringLiteral("/a"));
+        QByteArray content;
+        QVERIFY(w.uiObject()->buildSettings(content));
+        const QByteArray noPort = QByteArray::fromHex("09000000") + "COM_NAME" + QByteArray::fromHex("00 02000000 ffff");
+        const QByteArray textMessage = QByteArray::fromHex("0c000000") + "TextMessage" +
+                                       QByteArray::fromHex("00 12000000 0e00") + "Column_Message" + QByteArray::fromHex("2c01");
+        const QByteArray contact = SettingsFile::section("Contact", ColumnWidthBlob::build({{"Column_Message", 120}}));
+        QCOMPARE(content.toHex(),
+                 (SettingsFile::magic() + noPort + contact + textMessage + SettingsFile::recentFiles({"/a"})).toHex());
+    }
+
+    void registeredColumnWidthComesBackFromTheSavedFile()
+    {
+        {
+            MessageWidthModel model;
+            QTableView view;
+            model.attachView(&view);
+            MainWindow w;
+            w.uiObject()->registerColumnWidths("TextMessage", &model, &view);
+            view.setColumnWidth(0, 250);
+        }
+        MessageWidthModel model;
+        QTableView view;
+        model.attachView(&view);
+        MainWindow w;
+        w.uiObject()->registerColumnWidths("TextMessage", &model, &view);
+        w.uiObject()->loadSettings(MainWindow::kSettingsFileName);
+        QCOMPARE(view.columnWidth(0), 250);
+        QCOMPARE(model.defaultWidth(0), quint16(250));
     }
 
     void thirtyOfFortyRecentFilesAreKept()

@@ -30,11 +30,8 @@ for target in $targets; do
     mkdir -p "$corpus" "$seeds/$target"
     extra=""
     [ -f "$seeds/$target.dict" ] && extra="-dict=$seeds/$target.dict"
-    # The Qt platform plugin this target needs keeps a few allocations until exit.
-    leaks=1
-    [ "$target" = fuzz_settings_reader ] && leaks=0
     echo "== $target for ${seconds}s"
     # shellcheck disable=SC2086
-    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="detect_leaks=$leaks" "$build/tools/$target" -max_total_time="$seconds" -timeout=10 -max_len=65536 \
+    "$build/tools/$target" -max_total_time="$seconds" -timeout=10 -max_len=65536 \
         -print_final_stats=1 $extra -artifact_prefix="$build/$target-" "$corpus" "$seeds/$target"
 done

@@ -1,5 +1,7 @@
 #include "ui/MyUi_MainWindow.h"
 
+#include "core/SettingsContainer.h"
+#include "editing/ListModelBase.h"
 #include "link/ConfigExchange.h"
 #include "link/TV520K_COM_Protocol.h"
 #include "ui/MainWindow.h"
@@ -12,10 +14,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QtEndian>
 #include <QAction>
-#include <QBuffer>
-#include <QDataStream>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -33,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QSaveFile>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -44,18 +44,10 @@ constexpr int kTabHeight = 20;
 constexpr int kRelayoutDelayMs = 10;
 const char *const kKeyComName = "COM_NAME";
 const char *const kKeyRecentFiles = "RECENT_FILES";
-
-void writeSectionHead(QDataStream &out, const char *key, qint32 size)
-{
-    const QByteArray k(key);
-    out << quint32(k.size() + 1);
-    out.writeRawData(k.constData(), k.size());
-    out << quint8(0);
-    out << size;
-}
+// The column-width sections in the order the file keeps them, between COM_NAME and RECENT_FILES.
+const char *const kColumnWidthKeys[] = {"Channels", "DigitalChannels", "AnalogChannels", "Contact",
+                                        "ExContact", "ContactGroups", "TextMessage", "ActionPress"};
 } // namespace
-
-const QByteArray MyUi_MainWindow::kSettingsMagic = QByteArrayLiteral("settings_tv520k_v0");
 
 MyUi_MainWindow::MyUi_MainWindow(MainWindow *owner) : QObject(nullptr), ownerWindow(owner) {}
 
@@ -547,34 +539,64 @@ void MyUi_MainWindow::disableMonitoring()
 
 // ---- settings content -----------------------------------------------------------
 
+SettingsContainer MyUi_MainWindow::settingsContainer()
+{
+    SettingsContainer settings;
+    settings.addSection(
+        kKeyComName,
+        [this](QByteArray &payload) {
+            payload = SettingsContainer::comNumberPayload(savedComNumber);
+            return true;
+        },
+        [this](const QByteArray &payload) {
+            SettingsContainer::comNumberFromPayload(payload, savedComNumber);
+            return true;
+        });
+    for (int i = 0; i < kColumnWidthTableCount; ++i) {
+        ListModelBase *model = columnWidthTables[size_t(i)].model;
+        QTableView *view = columnWidthTables[size_t(i)].view;
+        if (!model)
+            continue;
+        settings.addSection(
+            kColumnWidthKeys[i],
+            [model, view](QByteArray &payload) {
+                payload = model->saveColumnWidths(view);
+                return true;
+            },
+            [model, view](const QByteArray &payload) { return model->restoreColumnWidths(payload, view); });
+    }
+    settings.addSection(
+        kKeyRecentFiles,
+        [this](QByteArray &payload) {
+            QStringList paths;
+            for (const RecentFileEntry &entry : recentFiles)
+                paths << entry.path;
+            payload = SettingsContainer::recentFilesPayload(paths);
+            return true;
+        },
+        [this](const QByteArray &payload) {
+            for (const QString &path : SettingsContainer::recentFilesFromPayload(payload))
+                recentFiles.push_back({path, nullptr});
+            return true;
+        },
+        SettingsContainer::OmitEmpty);
+    return settings;
+}
+
+void MyUi_MainWindow::registerColumnWidths(const char *key, ListModelBase *model, QTableView *view)
+{
+    for (int i = 0; i < kColumnWidthTableCount; ++i) {
+        if (qstrcmp(key, kColumnWidthKeys[i]) == 0) {
+            columnWidthTables[size_t(i)] = {model, view};
+            return;
+        }
+    }
+    Q_ASSERT_X(false, "registerColumnWidths", "not a column-width key of the settings file");
+}
+
 bool MyUi_MainWindow::buildSettings(QByteArray &out)
 {
-    out.clear();
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream stream(&buffer);
-    stream.setByteOrder(QDataStream::LittleEndian);
-
-    stream.writeRawData(kSettingsMagic.constData(), kSettingsMagic.size());
-    writeSectionHead(stream, kKeyComName, 2);
-    stream << savedComNumber;
-
-    QByteArray recent;
-    for (const RecentFileEntry &entry : recentFiles) {
-        if (entry.path.isEmpty())
-            continue;
-        const int bytes = entry.path.size() * 2;
-        QByteArray item(4 + bytes, 0);
-        qToLittleEndian<quint32>(quint32(bytes), item.data());
-        for (int i = 0; i < entry.path.size(); ++i)
-            qToLittleEndian<quint16>(entry.path.at(i).unicode(), item.data() + 4 + 2 * i);
-        recent.append(item);
-    }
-    if (recent.isEmpty())
-        return stream.status() == QDataStream::Ok;
-    writeSectionHead(stream, kKeyRecentFiles, recent.size());
-    stream.writeRawData(recent.constData(), recent.size());
-    return stream.status() == QDataStream::Ok;
+    return settingsContainer().build(out);
 }
 
 void MyUi_MainWindow::saveSettings(const QString &fileName)
@@ -604,83 +626,20 @@ void MyUi_MainWindow::loadSettings(const QString &fileName)
 
 void MyUi_MainWindow::loadSettingsContent(const QByteArray &data)
 {
-    {
-        QDataStream stream(data);
-        stream.setByteOrder(QDataStream::LittleEndian);
-        auto remaining = [&]() { return qint64(data.size()) - stream.device()->pos(); };
-
-        QByteArray magic(kSettingsMagic.size(), 0);
-        const bool magicOk = !stream.atEnd() &&
-                             stream.readRawData(magic.data(), magic.size()) == magic.size() &&
-                             magic == kSettingsMagic;
-        while (magicOk && !stream.atEnd()) {
-            quint32 keyLength = 0;
-            stream >> keyLength;
-            // Sizes come from the file: refuse any that run past its end before reading.
-            if (stream.status() != QDataStream::Ok || keyLength == 0 || keyLength > quint32(remaining()))
-                break;
-            QByteArray keyBytes(int(keyLength), 0);
-            stream.readRawData(keyBytes.data(), keyBytes.size());
-            if (stream.atEnd() || stream.status() != QDataStream::Ok)
-                break;
-            const int nul = keyBytes.indexOf('\0');
-            const QByteArray key = nul >= 0 ? keyBytes.left(nul) : QByteArray();
-
-            qint32 size = 0;
-            stream >> size;
-            if (stream.atEnd() || size == 0 || stream.status() != QDataStream::Ok)
-                break;
-            if (size < 0 || qint64(size) > remaining())
-                break;
-
-            if (key == kKeyComName && size == 2) {
-                stream >> savedComNumber;
-            } else if (key == kKeyRecentFiles) {
-                QByteArray payload(size, 0);
-                if (stream.readRawData(payload.data(), size) != size || stream.status() != QDataStream::Ok)
-                    break;
-                applyRecentFiles(payload);
-            } else {
-                stream.skipRawData(size);
-            }
-        }
-        while (int(recentFiles.size()) > kRecentFilesKept)
-            recentFiles.pop_back();
-    }
+    settingsContainer().read(data);
+    while (int(recentFiles.size()) > kRecentFilesKept)
+        recentFiles.pop_back();
     lastSettings.clear();
     QByteArray content;
     if (buildSettings(content))
         lastSettings = content;
 }
 
-void MyUi_MainWindow::applyRecentFiles(const QByteArray &payload)
-{
-    int cursor = 0;
-    while (payload.size() - cursor > 4) {
-        const quint32 n = qFromLittleEndian<quint32>(payload.constData() + cursor);
-        if (n > quint32(payload.size() - cursor - 4))
-            return;
-        if (n != 0) {
-            QString path;
-            const int units = int(n / 2);
-            path.reserve(units);
-            for (int i = 0; i < units; ++i)
-                path.append(QChar(qFromLittleEndian<quint16>(payload.constData() + cursor + 4 + 2 * i)));
-            recentFiles.push_back({path, nullptr});
-        }
-        cursor += 4 + int(n);
-    }
-}
-
 // ---- recent files --------------------------------------------------------------
 
 void MyUi_MainWindow::fillRecentMenu()
 {
-    for (RecentFileEntry &entry : recentFiles) {
-        entry.action = new QAction(entry.path, ownerWindow);
-        menuRecent->addAction(entry.action);
-        connect(entry.action, SIGNAL(triggered()), ownerWindow, SLOT(Load_Resent_Config()));
-    }
+    rebuildRecentMenu();
 }
 
 void MyUi_MainWindow::rebuildRecentMenu()

@@ -8,7 +8,9 @@
 #include <QFont>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
+#include <array>
 #include <list>
 #include <vector>
 
@@ -23,6 +25,7 @@ class QMenuBar;
 class QProgressDialog;
 class QPushButton;
 class QStackedWidget;
+class QTableView;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -52,6 +55,9 @@ class _GPSParametr;
 class _ConfigNetModel;
 class _CurrentConfigNet;
 
+class ListModelBase;
+class SettingsContainer;
+
 struct RecentFileEntry {
     QString path;
     QAction *action = nullptr;
@@ -66,7 +72,6 @@ class MyUi_MainWindow : public QObject
 public:
     static constexpr int kTabCount = 15;
     static constexpr int kRecentFilesKept = 30;
-    static const QByteArray kSettingsMagic;
 
     explicit MyUi_MainWindow(MainWindow *owner);
     ~MyUi_MainWindow() override;
@@ -90,6 +95,9 @@ public:
     void disableMonitoring();
 
     bool buildSettings(QByteArray &out);
+    // The table's column widths go to and come from the settings under key, one of the eight
+    // column-width keys; the file keeps those sections in their fixed order.
+    void registerColumnWidths(const char *key, ListModelBase *model, QTableView *view);
     void saveSettings(const QString &fileName);
     void loadSettings(const QString &fileName);
     // The reading of loadSettings, on content already in memory (empty: no file).
@@ -231,7 +239,16 @@ private:
     QAbstractButton *accelerometerMonitorButton() const;
     QAbstractButton *gpsMonitorButton() const;
 
-    void applyRecentFiles(const QByteArray &payload);
+    static constexpr int kColumnWidthTableCount = 8;
+    struct ColumnWidthTable {
+        QPointer<ListModelBase> model;
+        QPointer<QTableView> view;
+    };
+    // In file order; a table without a model has no section.
+    std::array<ColumnWidthTable, kColumnWidthTableCount> columnWidthTables;
+
+    SettingsContainer settingsContainer();
+    // Gives each entry without an action a new one and appends every entry's action.
     void rebuildRecentMenu();
 };
 
