@@ -1,14 +1,16 @@
 #include "core/ConfigFile.h"
 
 #include "core/ListVersionBlocks.h"
+#include "core/areas/ByteReader.h"
+#include "core/areas/ByteWriter.h"
 
 #include <QIODevice>
-#include <QtEndian>
 
 namespace {
-bool readExactly(QIODevice &file, char *out, qint64 size)
+bool readExactly(QIODevice &file, QByteArray &out, int size)
 {
-    return file.read(out, size) == size;
+    out = QByteArray(size, Qt::Uninitialized);
+    return file.read(out.data(), size) == size;
 }
 
 qint64 bytesLeft(QIODevice &file)
@@ -21,18 +23,11 @@ bool writeAll(QIODevice &file, const QByteArray &bytes)
     return bytes.isEmpty() || file.write(bytes) == bytes.size();
 }
 
-QByteArray le16(quint16 v)
-{
-    QByteArray b(2, 0);
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
 QByteArray le32(quint32 v)
 {
-    QByteArray b(4, 0);
-    qToLittleEndian(v, b.data());
-    return b;
+    QByteArray bytes;
+    ByteWriter(bytes).u32(v);
+    return bytes;
 }
 } // namespace
 
@@ -41,15 +36,15 @@ bool ConfigFile::read(QIODevice &file, ListVersionBlocks &table, std::vector<QBy
 {
     blocks.clear();
     versionText.clear();
-    char head[4];
+    QByteArray head;
     if (!readExactly(file, head, 4))
         return false;
-    const quint32 count = qFromLittleEndian<quint32>(head);
+    const quint32 count = ByteReader(head).u32();
     for (quint32 i = 0; i < count; ++i) {
-        char record[6];
+        QByteArray record; // u16 version, u32 length
         if (!readExactly(file, record, 6))
             return false;
-        const quint32 length = qFromLittleEndian<quint32>(record + 2);
+        const quint32 length = ByteReader(record, 2).u32();
         if (length == 0) {
             blocks.emplace_back();
             continue;
@@ -59,23 +54,23 @@ bool ConfigFile::read(QIODevice &file, ListVersionBlocks &table, std::vector<QBy
             return false;
         VersionBlock &entry = table.entry(int(qMin<quint32>(i, ListVersionBlocks::kBlockCount)));
         entry.blockPresent = entry.toWrite;
-        QByteArray data(int(length), Qt::Uninitialized);
-        if (!readExactly(file, data.data(), length))
+        QByteArray data;
+        if (!readExactly(file, data, int(length)))
             return false;
         blocks.push_back(data);
     }
 
-    char trailer[4];
+    QByteArray trailer;
     if (!readExactly(file, trailer, 4))
         return true;
-    const quint32 textLength = qFromLittleEndian<quint32>(trailer);
+    const quint32 textLength = ByteReader(trailer).u32();
     if (textLength == 0)
         return true;
     // A text length beyond the end is as damaged as a block length beyond it.
     if (qint64(textLength) > bytesLeft(file))
         return false;
-    QByteArray text(int(textLength), Qt::Uninitialized);
-    if (readExactly(file, text.data(), textLength)) {
+    QByteArray text;
+    if (readExactly(file, text, int(textLength))) {
         const int nul = text.indexOf('\0');
         versionText = QString::fromLatin1(nul >= 0 ? text.left(nul) : text);
     }
@@ -87,8 +82,11 @@ bool ConfigFile::write(QIODevice &file, const std::vector<EncodedBlock> &blocks,
     if (!writeAll(file, le32(quint32(blocks.size()))))
         return false;
     for (const EncodedBlock &block : blocks) {
-        if (!writeAll(file, le16(block.version)) || !writeAll(file, le32(quint32(block.data.size()))) ||
-            !writeAll(file, block.data))
+        QByteArray record;
+        ByteWriter writer(record);
+        writer.u16(block.version);
+        writer.u32(quint32(block.data.size()));
+        if (!writeAll(file, record) || !writeAll(file, block.data))
             return false;
     }
     // Characters beyond Latin-1 become "?".

@@ -1,5 +1,7 @@
 #include "core/ListVersionBlocks.h"
 
+#include "core/areas/ByteReader.h"
+
 ListVersionBlocks::ListVersionBlocks()
 {
     for (VersionBlock &e : entries)
@@ -84,9 +86,9 @@ ListVersionBlocks::StructureResult ListVersionBlocks::applyStructureRecord(const
 {
     if (data.size() < kHeadBytes)
         return StructureResult::Ignored;
-    const auto *bytes = reinterpret_cast<const quint8 *>(data.constData());
-    const quint8 format = bytes[0];
-    const quint8 bandByte = bytes[1];
+    ByteReader reader(data);
+    const quint8 format = reader.u8();
+    const quint8 bandByte = reader.u8();
 
     StationBand recordBand;
     int entryBytes;
@@ -111,16 +113,13 @@ ListVersionBlocks::StructureResult ListVersionBlocks::applyStructureRecord(const
     for (int i = 0; i < kBlockCount; ++i)
         entries[i].blockPresent = 0;
 
+    // count fits the record, so every entry is read whole.
     for (int k = 0; k < count; ++k) {
-        const quint8 *p = bytes + kHeadBytes + k * entryBytes;
-        int block = k;
-        if (format == 2) {
-            block = *p++;
-            if (block >= kBlockCount)
-                continue;
-        }
-        const quint16 version = quint16(p[0] | (p[1] << 8));
-        const quint8 type = p[2];
+        const int block = format == 2 ? reader.u8() : k;
+        const quint16 version = reader.u16();
+        const quint8 type = reader.u8();
+        if (block >= kBlockCount)
+            continue;
 
         VersionBlock &e = entries[block];
         e.deviceVersion = version;

@@ -1,5 +1,7 @@
 #include "link/ConfigExchange.h"
 
+#include "core/areas/ByteReader.h"
+#include "core/areas/ByteWriter.h"
 #include "link/BlockJob.h"
 #include "link/TV520K_COM_Protocol.h"
 
@@ -9,37 +11,23 @@
 
 namespace {
 
+using Framing::kPacketBytes;
+
 constexpr quint8 kFill = 0xFF;
 constexpr quint32 kMaxRecordLength = 0xFFFFFF; // u24
 constexpr int kResultBytes = 8;                 // u32 code, u16 command, u16 block
 
-quint16 u16At(const QByteArray &bytes, int at)
+// The length field of the record header at `at` (u16 id or command, u24 length).
+quint32 recordLength(const QByteArray &bytes, int at)
 {
-    return quint16(quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8));
+    return ByteReader(bytes, at + 2).u24();
 }
 
-quint32 u24At(const QByteArray &bytes, int at)
+void appendHeader(QByteArray &bytes, quint16 command, quint32 length)
 {
-    return quint32(quint8(bytes[at])) | (quint32(quint8(bytes[at + 1])) << 8) |
-           (quint32(quint8(bytes[at + 2])) << 16);
-}
-
-quint32 u32At(const QByteArray &bytes, int at)
-{
-    return u24At(bytes, at) | (quint32(quint8(bytes[at + 3])) << 24);
-}
-
-void appendU16(QByteArray &bytes, quint16 value)
-{
-    bytes.append(char(value & 0xFF));
-    bytes.append(char(value >> 8));
-}
-
-void appendU24(QByteArray &bytes, quint32 value)
-{
-    bytes.append(char(value & 0xFF));
-    bytes.append(char((value >> 8) & 0xFF));
-    bytes.append(char((value >> 16) & 0xFF));
+    ByteWriter writer(bytes);
+    writer.u16(command);
+    writer.u24(length);
 }
 
 bool isEndMark(const QByteArray &bytes, int at)
@@ -127,8 +115,7 @@ void ConfigExchange::busyWait(int ms)
 
 void ConfigExchange::appendResultRequest(QByteArray &request)
 {
-    appendU16(request, CmdResult);
-    appendU24(request, 0);
+    appendHeader(request, CmdResult, 0);
 }
 
 QString ConfigExchange::commandName(quint16 command)
@@ -309,7 +296,7 @@ bool ConfigExchange::addReplyPacket(QByteArray &reply, const QByteArray &packet)
             cutHeader = left;
             break;
         }
-        const qint64 end = qint64(recordStart) + kHeaderBytes + u24At(reply, recordStart + 2);
+        const qint64 end = qint64(recordStart) + kHeaderBytes + recordLength(reply, recordStart);
         if (end > reply.size()) {
             missing = end - reply.size();
             break;
@@ -339,7 +326,7 @@ bool ConfigExchange::addReplyPacket(QByteArray &reply, const QByteArray &packet)
         }
         reply.append(packet.constData(), need);
         pos = need;
-        copyData(u24At(reply, recordStart + 2));
+        copyData(recordLength(reply, recordStart));
     }
 
     while (true) {
@@ -355,7 +342,7 @@ bool ConfigExchange::addReplyPacket(QByteArray &reply, const QByteArray &packet)
             return false;
         }
         reply.append(packet.constData() + pos, kHeaderBytes);
-        const quint32 length = u24At(packet, pos + 2);
+        const quint32 length = recordLength(packet, pos);
         pos += kHeaderBytes;
         copyData(length);
     }
@@ -371,10 +358,12 @@ void ConfigExchange::walkRecords(const QByteArray &reply,
         const int left = reply.size() - at;
         if (left < kHeaderBytes)
             return;
-        const quint32 length = u24At(reply, at + 2);
+        ByteReader head(reply, at);
+        const quint16 id = head.u16();
+        const quint32 length = head.u24();
         if (length > quint32(left - kHeaderBytes))
             return;
-        if (!visit(u16At(reply, at), reply.mid(at + kHeaderBytes, int(length))))
+        if (!visit(id, reply.mid(at + kHeaderBytes, int(length))))
             return;
         at += kHeaderBytes + int(length);
     }
@@ -384,9 +373,10 @@ bool ConfigExchange::parseResult(quint16 id, const QByteArray &data, ResultRecor
 {
     if (id != IdResult || data.size() != kResultBytes)
         return false;
-    result.code = u32At(data, 0);
-    result.command = u16At(data, 4);
-    result.block = u16At(data, 6);
+    ByteReader fields(data);
+    result.code = fields.u32();
+    result.command = fields.u16();
+    result.block = fields.u16();
     return true;
 }
 
@@ -440,9 +430,8 @@ bool ConfigExchange::readStructure(const Link &link, BlockJob *job, ListVersionB
     stationBand = BandVHF;
 
     QByteArray request;
-    appendU16(request, CmdStructure);
-    appendU24(request, 1);
-    request.append(char(2));
+    appendHeader(request, CmdStructure, 1);
+    ByteWriter(request).u8(2);
     appendResultRequest(request);
 
     QByteArray reply;
@@ -492,10 +481,10 @@ bool ConfigExchange::readBlock(const Link &link, BlockJob *job, const ListVersio
         return false;
 
     QByteArray request;
-    appendU16(request, command);
-    appendU24(request, 4);
-    appendU16(request, block);
-    appendU16(request, entry.workVersion);
+    appendHeader(request, command, 4);
+    ByteWriter writer(request);
+    writer.u16(block);
+    writer.u16(entry.workVersion);
     appendResultRequest(request);
 
     QByteArray reply;
@@ -515,7 +504,7 @@ bool ConfigExchange::readBlock(const Link &link, BlockJob *job, const ListVersio
             return !found;
         }
         // The data record starts with its block number; a shorter one carries nothing.
-        if (id == dataId && data.size() >= 2 && u16At(data, 0) == block) {
+        if (id == dataId && data.size() >= 2 && ByteReader(data).u16() == block) {
             blocks[block] = data.mid(2);
             taken = true;
         }
@@ -530,10 +519,10 @@ QByteArray ConfigExchange::blockRecord(quint16 command, quint16 block, const QBy
     if (quint32(data.size()) > kMaxRecordLength - 2)
         return record;
     record.reserve(kHeaderBytes + 2 + data.size() + kHeaderBytes);
-    appendU16(record, command);
-    appendU24(record, quint32(data.size()) + 2);
-    appendU16(record, block);
-    record.append(data);
+    appendHeader(record, command, quint32(data.size()) + 2);
+    ByteWriter writer(record);
+    writer.u16(block);
+    writer.bytes(data);
     return record;
 }
 
@@ -560,8 +549,7 @@ bool ConfigExchange::saveToFlash(const Link &link, BlockJob *job)
 {
     startOperation();
     QByteArray request;
-    appendU16(request, CmdSaveFlash);
-    appendU24(request, 0);
+    appendHeader(request, CmdSaveFlash, 0);
     appendResultRequest(request);
 
     QByteArray reply;

@@ -2,6 +2,7 @@
 
 #include "core/EncodedBlock.h"
 #include "core/ListVersionBlocks.h"
+#include "link/Framing.h"
 
 #include <QByteArray>
 #include <QSharedPointer>
@@ -46,10 +47,9 @@ public:
         IdSeparateBlock = 16,
     };
 
-    static constexpr int kPacketBytes = 128;
     static constexpr int kHeaderBytes = 5;         // u16 id or command, u24 length
     static constexpr int kMaxPackets = 65535;      // 16-bit packet number
-    static constexpr int kMaxRequestBytes = kMaxPackets * kPacketBytes;
+    static constexpr int kMaxRequestBytes = kMaxPackets * Framing::kPacketBytes;
     static constexpr int kPauseMs = 50;            // after every request, before looking for the answer
     static constexpr int kPacketTimeoutMs = 1000;
     static constexpr int kShortTimeoutMs = 100;    // version, boot version, clock

@@ -1,11 +1,10 @@
 #include "link/ReceivFromCOMThread.h"
 
+#include "link/Framing.h"
 #include "link/TV520K_COM_Protocol.h"
 
-namespace {
-constexpr quint8 kFlag = 0x7E;
-constexpr quint8 kEscape = 0x65;
-} // namespace
+using Framing::kEscape;
+using Framing::kFlag;
 
 ReceivFromCOMThread::ReceivFromCOMThread(TV520K_COM_Protocol *owner) : link(owner) {}
 

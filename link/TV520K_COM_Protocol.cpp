@@ -1,28 +1,48 @@
 #include "link/TV520K_COM_Protocol.h"
 
+#include "core/areas/ByteReader.h"
+#include "core/areas/ByteWriter.h"
+#include "link/Framing.h"
 #include "link/GpsState.h"
 
 #include <QAbstractEventDispatcher>
 #include <QMutexLocker>
+#include <initializer_list>
+#include <utility>
 
 namespace {
-constexpr quint8 kFlag = 0x7E;
-constexpr quint8 kEscape = 0x65;
+using Framing::kEscape;
+using Framing::kFlag;
+using Framing::kPacketBytes;
+
 constexpr int kDecodeBuffer = 500;
 constexpr quint16 kCrcPolynomial = 0x1021;
 
-qint32 signed24(const quint8 *p)
+// Sub-command requests [07][bytes that follow][DD][read 00 | write 01 value], answer [20][DD][00].
+constexpr quint8 kSubcommandTarget = 0xDD;
+constexpr quint8 kSubcommandRead = 0x00;
+constexpr quint8 kSubcommandWrite = 0x01;
+
+QByteArray payloadOf(std::initializer_list<quint8> bytes)
 {
-    qint32 v = p[0] | (p[1] << 8) | (p[2] << 16);
-    return (v & 0x800000) ? v - 0x1000000 : v;
+    QByteArray payload;
+    ByteWriter writer(payload);
+    for (const quint8 b : bytes)
+        writer.u8(b);
+    return payload;
 }
 
 QByteArray le16(quint16 v)
 {
-    QByteArray b(2, 0);
-    b[0] = char(v & 0xFF);
-    b[1] = char(v >> 8);
-    return b;
+    QByteArray bytes;
+    ByteWriter(bytes).u16(v);
+    return bytes;
+}
+
+// A view of a receive buffer for the bounded reader, valid while the buffer lives.
+QByteArray viewOf(const quint8 *bytes, int length)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), length);
 }
 
 std::array<quint16, 256> makeCrcTable()
@@ -115,14 +135,13 @@ quint16 TV520K_COM_Protocol::crc16(const quint8 *bytes, int length)
 
 QByteArray TV520K_COM_Protocol::buildFrame(const QByteArray &payload)
 {
+    QByteArray body = payload;
+    ByteWriter(body).u16(crc16(reinterpret_cast<const quint8 *>(payload.constData()), payload.size()));
     QByteArray out;
-    out.reserve(payload.size() * 2 + 6);
+    out.reserve(body.size() * 2 + 2);
     out.append(char(kFlag));
-    for (const char c : payload)
+    for (const char c : body)
         appendEscaped(out, quint8(c));
-    const quint16 crc = crc16(reinterpret_cast<const quint8 *>(payload.constData()), payload.size());
-    appendEscaped(out, quint8(crc & 0xFF));
-    appendEscaped(out, quint8(crc >> 8));
     out.append(char(kFlag));
     return out;
 }
@@ -309,9 +328,11 @@ void TV520K_COM_Protocol::requestMonitoringSample()
 {
     if (!portOpen)
         return;
-    for (quint8 code : {AnswerMonitor, AnswerSquelch, AnswerRssi}) {
-        armSlot(code);
-        sendFrame(QByteArray(1, char(code)));
+    const std::pair<RequestCode, AnswerCode> samples[] = {
+        {RequestMonitor, AnswerMonitor}, {RequestSquelch, AnswerSquelch}, {RequestRssi, AnswerRssi}};
+    for (const auto &[request, answer] : samples) {
+        armSlot(answer);
+        sendFrame(payloadOf({request}));
     }
 }
 
@@ -320,7 +341,7 @@ void TV520K_COM_Protocol::requestAccelerometer()
     if (!portOpen)
         return;
     armSlot(AnswerAccelerometer);
-    sendFrame(QByteArray(1, char(0x18)));
+    sendFrame(payloadOf({RequestAccelerometer}));
 }
 
 void TV520K_COM_Protocol::requestClock()
@@ -328,14 +349,14 @@ void TV520K_COM_Protocol::requestClock()
     if (!portOpen)
         return;
     armSlot(AnswerClock);
-    sendFrame(QByteArray(1, char(0x21)));
+    sendFrame(payloadOf({RequestClock}));
 }
 
 void TV520K_COM_Protocol::setStationClock(const QByteArray &bytes)
 {
     if (!portOpen)
         return;
-    sendFrame(QByteArray(1, char(0x22)) + bytes);
+    sendFrame(payloadOf({RequestSetClock}) + bytes);
 }
 
 void TV520K_COM_Protocol::requestVersion()
@@ -343,7 +364,7 @@ void TV520K_COM_Protocol::requestVersion()
     if (!portOpen)
         return;
     armSlot(AnswerVersion);
-    sendFrame(QByteArray(1, char(0x01)));
+    sendFrame(payloadOf({RequestVersion}));
 }
 
 void TV520K_COM_Protocol::requestBootVersion()
@@ -351,7 +372,7 @@ void TV520K_COM_Protocol::requestBootVersion()
     if (!portOpen)
         return;
     armSlot(AnswerBootVersion);
-    sendFrame(QByteArray(1, char(0x26)));
+    sendFrame(payloadOf({RequestBootVersion}));
 }
 
 void TV520K_COM_Protocol::startGpsMonitoring()
@@ -364,7 +385,7 @@ void TV520K_COM_Protocol::startGpsMonitoring()
             gpsState->reset();
         gpsOn = true;
     }
-    sendFrame(QByteArray::fromHex("1401"));
+    sendFrame(payloadOf({RequestGpsReports, GpsReportsOn}));
 }
 
 void TV520K_COM_Protocol::stopGpsMonitoring()
@@ -375,7 +396,7 @@ void TV520K_COM_Protocol::stopGpsMonitoring()
         gpsState->reset();
     }
     if (portOpen)
-        sendFrame(QByteArray::fromHex("1400"));
+        sendFrame(payloadOf({RequestGpsReports, GpsReportsOff}));
 }
 
 void TV520K_COM_Protocol::sendPacket(quint16 number, const QByteArray &data)
@@ -389,7 +410,11 @@ void TV520K_COM_Protocol::sendPacket(quint16 number, const QByteArray &data)
         packetAck.awaited = true;
         packetAck.result = 0xFF;
     }
-    sendFrame(QByteArray(1, char(0x1D)) + le16(number) + data);
+    QByteArray payload = payloadOf({RequestSendPacket});
+    ByteWriter writer(payload);
+    writer.u16(number);
+    writer.bytes(data);
+    sendFrame(payload);
 }
 
 void TV520K_COM_Protocol::requestPacket(quint16 number)
@@ -403,7 +428,9 @@ void TV520K_COM_Protocol::requestPacket(quint16 number)
         replyPacket.received = false;
         replyPacket.awaited = true;
     }
-    sendFrame(QByteArray(1, char(0x1C)) + le16(number));
+    QByteArray payload = payloadOf({RequestReplyPacket});
+    ByteWriter(payload).u16(number);
+    sendFrame(payload);
 }
 
 void TV520K_COM_Protocol::confirmWrite()
@@ -414,12 +441,12 @@ void TV520K_COM_Protocol::confirmWrite()
         QMutexLocker lock(&answerMutex);
         confirmAwaited = true;
     }
-    sendFrame(QByteArray::fromHex("04AA"));
+    sendFrame(payloadOf({RequestWriteConfirm, WriteConfirmKey}));
 }
 
 void TV520K_COM_Protocol::setPSCH(quint8 value)
 {
-    pschSetting.set(QByteArray(1, char(value)));
+    pschSetting.set(payloadOf({value}));
 }
 
 void TV520K_COM_Protocol::setGUN(quint16 value)
@@ -429,7 +456,7 @@ void TV520K_COM_Protocol::setGUN(quint16 value)
 
 void TV520K_COM_Protocol::setPower(quint8 value)
 {
-    powerSetting.set(QByteArray(1, char(value)));
+    powerSetting.set(payloadOf({value}));
 }
 
 void TV520K_COM_Protocol::setOffsetCMX(const QByteArray &twoBytes)
@@ -470,7 +497,7 @@ void TV520K_COM_Protocol::requestOffsetCMX()
     if (!portOpen)
         return;
     armSlot(AnswerOffsetCmx);
-    sendFrame(QByteArray(1, char(0x29)));
+    sendFrame(payloadOf({RequestOffsetCmx}));
 }
 
 void TV520K_COM_Protocol::requestCalibrationPair(quint8 k)
@@ -486,7 +513,7 @@ void TV520K_COM_Protocol::requestCalibrationPair(quint8 k)
         }
         calibrationPairs[k].awaited = true;
     }
-    sendFrame(QByteArray(1, char(0x2E)) + QByteArray(1, char(k)));
+    sendFrame(payloadOf({RequestCalibration, k}));
 }
 
 void TV520K_COM_Protocol::requestAllCalibrationPairs()
@@ -501,7 +528,7 @@ void TV520K_COM_Protocol::requestAllCalibrationPairs()
             pair.mode = 1;
         }
     }
-    sendFrame(QByteArray::fromHex("2EFF"));
+    sendFrame(payloadOf({RequestCalibration, AllCalibrationPairs}));
 }
 
 bool TV520K_COM_Protocol::allCalibrationPairsReceived()
@@ -533,14 +560,14 @@ void TV520K_COM_Protocol::requestSubcommandData()
         subcommandAnswer.data.clear();
         subcommandAnswer.awaited = true;
     }
-    sendFrame(QByteArray::fromHex("0702DD00"));
+    sendFrame(payloadOf({RequestSubcommand, 0x02, kSubcommandTarget, kSubcommandRead}));
 }
 
 void TV520K_COM_Protocol::sendSubcommandValue(quint8 v)
 {
     if (!portOpen)
         return;
-    sendFrame(QByteArray::fromHex("0703DD01") + QByteArray(1, char(v)));
+    sendFrame(payloadOf({RequestSubcommand, 0x03, kSubcommandTarget, kSubcommandWrite, v}));
 }
 
 // ---- receive side (receive thread) ----------------------------------------
@@ -569,11 +596,9 @@ void TV520K_COM_Protocol::decodeFrames(const QByteArray &collected)
         if (!escaped && b == kEscape) {
             escaped = true;
         } else if (!escaped && b == kFlag) {
-            if (n >= 3) {
-                const quint16 crc = crc16(buffer, n - 2);
-                if (crc == quint16((buffer[n - 1] << 8) | buffer[n - 2]))
-                    dispatchAnswer(buffer, unsigned(n - 2));
-            }
+            // The CRC follows the payload, low byte first.
+            if (n >= 3 && crc16(buffer, n - 2) == ByteReader(viewOf(buffer, n), n - 2).u16())
+                dispatchAnswer(buffer, unsigned(n - 2));
             collecting = false;
             n = 0;
             escaped = false;
@@ -601,6 +626,7 @@ void TV520K_COM_Protocol::dispatchAnswer(const quint8 *payload, unsigned length)
     } wakeWaiter{thread()};
     QMutexLocker lock(&answerMutex);
     const quint8 code = payload[0];
+    const QByteArray bytes = viewOf(payload, int(length));
 
     if (const SlotRule *rule = ruleFor(code)) {
         AnswerSlot *slot = slotFor(code);
@@ -616,62 +642,66 @@ void TV520K_COM_Protocol::dispatchAnswer(const quint8 *payload, unsigned length)
     }
 
     switch (code) {
-    case 0x15:
+    case AnswerGpsReport:
         if (length >= 2 && gpsOn)
             gpsState->parseNmea(QByteArray(reinterpret_cast<const char *>(payload), int(length)));
         break;
-    case 0x1D:
-        if (length >= 4 && packetAck.awaited && quint16(payload[1] | (payload[2] << 8)) == expectedPacket) {
+    case AnswerPacketAck:
+        if (length >= 4 && packetAck.awaited && ByteReader(bytes, 1).u16() == expectedPacket) {
             packetAck.result = payload[3];
             packetAck.received = true;
             packetAck.awaited = false;
         }
         break;
-    case 0x1C:
+    case AnswerReplyPacket:
         if (length >= 3 + unsigned(kPacketBytes) && replyPacket.awaited &&
-            quint16(payload[1] | (payload[2] << 8)) == expectedPacket) {
+            ByteReader(bytes, 1).u16() == expectedPacket) {
             replyPacket.data = QByteArray(reinterpret_cast<const char *>(payload + 3), kPacketBytes);
             replyPacket.received = true;
             replyPacket.awaited = false;
         }
         break;
-    case 0x04:
+    case AnswerWriteConfirm:
         confirmAwaited = false;
         break;
-    case 0x29:
+    case AnswerCalibrationPair:
         if (length >= 14 && payload[1] < kCalibrationPairs) {
             CalibrationPair &pair = calibrationPairs[payload[1]];
             if (!pair.awaited)
                 break;
+            ByteReader values(bytes, 2);
             if (pair.mode == 0) {
-                pair.a = signed24(payload + 2);
-                pair.b = signed24(payload + 5);
-                pair.c = signed24(payload + 8);
-                pair.d = signed24(payload + 11);
+                pair.a = values.s24();
+                pair.b = values.s24();
+                pair.c = values.s24();
+                pair.d = values.s24();
             } else {
-                pair.c = signed24(payload + 2);
-                pair.d = signed24(payload + 5);
+                pair.c = values.s24();
+                pair.d = values.s24();
                 pair.awaited = false;
             }
             pair.received = true;
         }
         break;
-    case 0x2A:
+    case AnswerAllCalibrationPairs:
         if (length >= 68 && payload[1] == kCalibrationPairs) {
+            ByteReader groups(bytes, 2);
             for (int k = 0; k < kCalibrationPairs; ++k) {
                 CalibrationPair &pair = calibrationPairs[k];
+                const qint32 c = groups.s24();
+                const qint32 d = groups.s24();
                 if (!pair.awaited)
                     continue;
-                const quint8 *group = payload + 2 + 6 * k;
-                pair.c = signed24(group);
-                pair.d = signed24(group + 3);
+                pair.c = c;
+                pair.d = d;
                 pair.received = true;
                 pair.awaited = false;
             }
         }
         break;
-    case 0x20:
-        if (length >= 3 && payload[1] == 0xDD && payload[2] == 0 && subcommandAnswer.awaited) {
+    case AnswerSubcommand:
+        if (length >= 3 && payload[1] == kSubcommandTarget && payload[2] == kSubcommandRead &&
+            subcommandAnswer.awaited) {
             subcommandAnswer.awaited = false;
             subcommandAnswer.data = QByteArray(reinterpret_cast<const char *>(payload + 3), int(length - 3));
         }

@@ -20,8 +20,9 @@ class TV520K_COM_Protocol : public QObject
     Q_OBJECT
 
 public:
-    // Answer codes with a slot of their own.
+    // First payload byte of an answer.
     enum AnswerCode : quint8 {
+        // With a slot of their own.
         AnswerVersion = 0x01,
         AnswerBootVersion = 0x25,
         AnswerMonitor = 0x05,
@@ -30,9 +31,46 @@ public:
         AnswerAccelerometer = 0x18,
         AnswerOffsetCmx = 0x27,
         AnswerClock = 0x22,
+        // Kept elsewhere, or only noted.
+        AnswerWriteConfirm = 0x04,
+        AnswerGpsReport = 0x15,
+        AnswerReplyPacket = 0x1C,
+        AnswerPacketAck = 0x1D,
+        AnswerSubcommand = 0x20,
+        AnswerCalibrationPair = 0x29,
+        AnswerAllCalibrationPairs = 0x2A,
     };
 
-    static constexpr int kPacketBytes = 128;
+    // First payload byte of a request.
+    enum RequestCode : quint8 {
+        RequestVersion = 0x01,
+        RequestWriteConfirm = 0x04,   // then WriteConfirmKey
+        RequestMonitor = 0x05,
+        RequestSubcommand = 0x07,
+        RequestSetGun = 0x0E,
+        RequestSetPsch = 0x10,        // squelch threshold
+        RequestSetPower = 0x11,
+        RequestRssi = 0x12,
+        RequestSquelch = 0x13,
+        RequestGpsReports = 0x14,     // then GpsReportsOn or GpsReportsOff
+        RequestAccelerometer = 0x18,
+        RequestReplyPacket = 0x1C,    // then the u16 packet number
+        RequestSendPacket = 0x1D,     // then the u16 packet number and the packet
+        RequestClock = 0x21,
+        RequestSetClock = 0x22,
+        RequestBootVersion = 0x26,
+        RequestSetOffsetCmx = 0x27,
+        RequestOffsetCmx = 0x29,
+        RequestCalibration = 0x2E,    // then a pair number or AllCalibrationPairs
+    };
+
+    // Second payload byte of some requests.
+    enum RequestArgument : quint8 {
+        GpsReportsOff = 0x00,
+        GpsReportsOn = 0x01,
+        WriteConfirmKey = 0xAA,
+        AllCalibrationPairs = 0xFF,
+    };
     static constexpr int kCalibrationPairs = 11;
 
     struct CalibrationValues {
@@ -153,10 +191,10 @@ private:
     AnswerSlot offsetCmxAnswer;
     AnswerSlot clockAnswer;
 
-    DebouncedCommand gunSetting{0x0E};
-    DebouncedCommand pschSetting{0x10};
-    DebouncedCommand powerSetting{0x11};
-    DebouncedCommand offsetCmxSetting{0x27};
+    DebouncedCommand gunSetting{RequestSetGun};
+    DebouncedCommand pschSetting{RequestSetPsch};
+    DebouncedCommand powerSetting{RequestSetPower};
+    DebouncedCommand offsetCmxSetting{RequestSetOffsetCmx};
 
     QSharedPointer<GpsState> gpsState;
     bool gpsOn = false;
