@@ -52,3 +52,15 @@ int ColumnWidthBlob::clampWidth(int width)
 {
     return qBound(kMinWidth, width, kMaxWidth);
 }
+
+std::vector<std::pair<int, int>> ColumnWidthBlob::widthsFor(const QByteArray &payload,
+                                                            const std::vector<QByteArray> &columnNames)
+{
+    std::vector<std::pair<int, int>> widths;
+    for (const Entry &entry : parse(payload)) {
+        const int column = matchColumn(entry.name, columnNames);
+        if (column >= 0)
+            widths.emplace_back(column, clampWidth(entry.width));
+    }
+    return widths;
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <utility>
 #include <vector>
 
 // Column-width payload of the settings file: per column {u16 name length; name; u16 width},
@@ -24,4 +25,8 @@ public:
     // name's terminating zero, so a longer stored name matches nothing); -1 when none.
     static int matchColumn(const QByteArray &stored, const std::vector<QByteArray> &columnNames);
     static int clampWidth(int width);
+    // The stored widths of the named columns, clamped, in stored order: {column, width} pairs.
+    // Names the table does not know are skipped.
+    static std::vector<std::pair<int, int>> widthsFor(const QByteArray &payload,
+                                                      const std::vector<QByteArray> &columnNames);
 };

@@ -133,11 +133,7 @@ bool ListModelBase::restoreColumnWidths(const QByteArray &payload, QTableView *v
     std::vector<QByteArray> names;
     for (const Column &c : columns)
         names.push_back(c.key);
-    for (const ColumnWidthBlob::Entry &entry : ColumnWidthBlob::parse(payload)) {
-        const int column = ColumnWidthBlob::matchColumn(entry.name, names);
-        if (column < 0)
-            continue;
-        const int width = ColumnWidthBlob::clampWidth(entry.width);
+    for (const auto &[column, width] : ColumnWidthBlob::widthsFor(payload, names)) {
         columns[size_t(column)].width = quint16(width);
         if (view)
             view->setColumnWidth(column, width);

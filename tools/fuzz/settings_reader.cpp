@@ -36,11 +36,8 @@ struct Settings {
                 return true;
             },
             [this](const QByteArray &payload) {
-                for (const ColumnWidthBlob::Entry &entry : ColumnWidthBlob::parse(payload)) {
-                    const int column = ColumnWidthBlob::matchColumn(entry.name, columns);
-                    if (column >= 0)
-                        widths[size_t(column)] = quint16(ColumnWidthBlob::clampWidth(entry.width));
-                }
+                for (const auto &[column, width] : ColumnWidthBlob::widthsFor(payload, columns))
+                    widths[size_t(column)] = quint16(width);
                 return true;
             });
         settings.addSection(
