@@ -264,7 +264,8 @@ bool ConfigExchange::receiveReply(const Link &link, BlockJob *job, QByteArray &r
 {
     startOperation();
     reply.clear();
-    for (int n = 0; n < kMaxPackets; ++n) {
+    // A station answering garbage must not keep the job busy for an hour.
+    for (int n = 0; n < kMaxReplyPackets; ++n) {
         const quint16 number = quint16(n);
         QByteArray packet;
         const bool received = exchange(
@@ -277,7 +278,22 @@ bool ConfigExchange::receiveReply(const Link &link, BlockJob *job, QByteArray &r
         if (!received)
             return false;
         if (addReplyPacket(reply, packet))
-            return !(job && job->cancelled());
+            return !(job && job->cancelled()) && !replyTooLong(reply);
+        if (replyTooLong(reply))
+            return false;
+    }
+    return false;
+}
+
+bool ConfigExchange::replyTooLong(const QByteArray &reply)
+{
+    if (reply.size() > kMaxReplyBytes)
+        return true;
+    for (int at = 0; at + kHeaderBytes <= reply.size() && !isEndMark(reply, at);) {
+        const quint32 length = recordLength(reply, at);
+        if (length > quint32(kMaxReplyBytes - kHeaderBytes))
+            return true;
+        at += kHeaderBytes + int(length);
     }
     return false;
 }

@@ -50,6 +50,10 @@ public:
     static constexpr int kHeaderBytes = 5;         // u16 id or command, u24 length
     static constexpr int kMaxPackets = 65535;      // 16-bit packet number
     static constexpr int kMaxRequestBytes = kMaxPackets * Framing::kPacketBytes;
+    // The largest block a station holds is about 16 KB (16 text messages of 500 characters);
+    // a reply to one request, with the records around the block, stays well inside this.
+    static constexpr int kMaxReplyBytes = 32 * 1024;
+    static constexpr int kMaxReplyPackets = kMaxReplyBytes / Framing::kPacketBytes;
     static constexpr int kPauseMs = 50;            // after every request, before looking for the answer
     static constexpr int kPacketTimeoutMs = 1000;
     static constexpr int kShortTimeoutMs = 100;    // version, boot version, clock
@@ -76,6 +80,9 @@ public:
     bool sendRequest(const Link &link, BlockJob *job, const QByteArray &request);
     bool receiveReply(const Link &link, BlockJob *job, QByteArray &reply);
     static bool addReplyPacket(QByteArray &reply, const QByteArray &packet);
+    // A reply (as assembled so far) that no station sends: longer than kMaxReplyBytes, or a
+    // record whose header declares more.
+    static bool replyTooLong(const QByteArray &reply);
     bool sendAndCheck(const Link &link, BlockJob *job, QByteArray &request, quint16 command,
                       quint16 block);
 

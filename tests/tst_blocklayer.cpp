@@ -103,6 +103,7 @@ private slots:
     void resultBeforeDataDoesNotCount();
     void dataRecordShorterThanBlockNumberIsSkipped();
     void resultWithOtherLengthIsNoResult();
+    void replyDeclaringMoreThanAStationHoldsEndsAtOnce();
 
     void stationVersionText_data();
     void stationVersionText();
@@ -384,6 +385,18 @@ void BlockLayer::resultWithOtherLengthIsNoResult()
     std::vector<QByteArray> blocks(17);
     QVERIFY(!exchange->readBlock(link, job, table, 6, blocks));
     QCOMPARE(boxes->count(), 0);
+}
+
+void BlockLayer::replyDeclaringMoreThanAStationHoldsEndsAtOnce()
+{
+    // A garbage answer: a data record that claims 16 MiB, then nothing but fill.
+    QByteArray garbage = record(2, le16(6) + blockBytes(1, 4));
+    garbage[2] = garbage[3] = garbage[4] = char(0xFF);
+    ScriptedReply reply(*sim, garbage);
+    std::vector<QByteArray> blocks(17);
+    QVERIFY(!exchange->readBlock(link, job, table, 6, blocks));
+    QCOMPARE(sim->requestsWithCode(0x1C).size(), 1);
+    QVERIFY(blocks[6].isEmpty());
 }
 
 void BlockLayer::stationVersionText_data()

@@ -1,4 +1,5 @@
 // Assembling a station reply from its 128-byte packets, without a station.
+#include "core/RadioConfig.h"
 #include "link/ConfigExchange.h"
 
 #include <QtTest>
@@ -80,6 +81,9 @@ private slots:
     void everyCutPositionAssemblesTheSameReply();
     void endMarkAtRecordBoundaryIsNotPartOfTheReply();
     void recordAcrossPacketsIsCompletedFromTheNext();
+    void replyNoStationSendsIsTooLong_data();
+    void replyNoStationSendsIsTooLong();
+    void largestBlockReplyIsNotTooLong();
 };
 
 void BlockLayerAssembly::resultRequestIsFiveBytes()
@@ -174,6 +178,58 @@ void BlockLayerAssembly::recordAcrossPacketsIsCompletedFromTheNext()
     QVERIFY(!ConfigExchange::addReplyPacket(reply, packets[0]));
     QCOMPARE(reply, packets[0]);
     QVERIFY(ConfigExchange::addReplyPacket(reply, packets[1]));
+    QCOMPARE(reply, records);
+}
+
+void BlockLayerAssembly::replyNoStationSendsIsTooLong_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("tooLong");
+    QByteArray huge = record(2, filler(20));
+    huge[2] = huge[3] = huge[4] = char(0xFF); // declares 16 MiB
+    QTest::newRow("header declaring 16 MiB") << huge << true;
+    QByteArray later = resultRecord(0, 3, 6) + record(2, filler(4));
+    later[13 + 4] = char(0x01); // the second record declares 64 KiB + 4
+    QTest::newRow("second record declaring 64 KiB") << later << true;
+    const int most = ConfigExchange::kMaxReplyBytes - ConfigExchange::kHeaderBytes;
+    QTest::newRow("record at the bound") << record(2, QByteArray(most, '\x11')) << false;
+    QTest::newRow("records beyond the bound")
+        << record(2, QByteArray(most / 2, '\x11')) + record(2, QByteArray(most / 2 + 10, '\x11')) << true;
+    QTest::newRow("end mark ends the walk") << QByteArray(2, char(0xFF)) + QByteArray(3, char(0xFF)) << false;
+    QTest::newRow("cut header") << QByteArray::fromHex("0200FF") << false;
+}
+
+void BlockLayerAssembly::replyNoStationSendsIsTooLong()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, tooLong);
+    QCOMPARE(ConfigExchange::replyTooLong(reply), tooLong);
+}
+
+void BlockLayerAssembly::largestBlockReplyIsNotTooLong()
+{
+    // Sixteen messages of 500 characters: the largest block a station holds.
+    RadioConfig c;
+    c.textMessages.count = TextMessagesArea::kCapacity;
+    for (QString &message : c.textMessages.messages)
+        message = QString(TextMessagesArea::kMaxCharacters, QChar(0x0416));
+    QByteArray block;
+    QCOMPARE(int(c.encodeBlock(Block::TextMessages, 0, block)), 0);
+    QVERIFY(block.size() > 16000);
+
+    QByteArray blockNumber(2, '\0');
+    blockNumber[0] = char(Block::TextMessages);
+    const QByteArray records = record(2, blockNumber + block) + resultRecord(0, 3, Block::TextMessages);
+    const QList<QByteArray> packets = packetsOf(records);
+    QVERIFY(packets.size() <= ConfigExchange::kMaxReplyPackets);
+    QByteArray reply;
+    bool ended = false;
+    for (const QByteArray &packet : packets) {
+        QVERIFY(!ended);
+        ended = ConfigExchange::addReplyPacket(reply, packet);
+        QVERIFY(!ConfigExchange::replyTooLong(reply));
+    }
+    QVERIFY(ended);
     QCOMPARE(reply, records);
 }
 
