@@ -3,6 +3,7 @@
 #include "ui/MainWindow.h"
 #include "core/RadioConfig.h"
 #include "support/ConfigFixture.h"
+#include "support/FullDisk.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/TestEnvironment.h"
 #include "ui/MyUi_MainWindow.h"
@@ -210,6 +211,57 @@ private slots:
         window->saveConfigFile(dir->filePath("no-such-dir/x.tv520k"));
         QCOMPARE(watcher->summary(), QStringLiteral("[Загрузка конфигурации] Ошибка открытия конфигурации\n"
                                                     "[Сохранение конфигурации] Ошибка открытия конфигурации"));
+        QVERIFY(ui()->recentFiles.empty());
+    }
+
+    void saveThatCannotReachTheDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("realDisk");
+        QTest::addColumn<int>("tables"); // 0 defaults, 1 about 10 KB (less than the write buffer), 2 full tables
+        QTest::addColumn<int>("bytesLeft");
+        // A save smaller than the write buffer used to replace the old file by nothing.
+        QTest::newRow("full tmpfs, defaults") << true << 0 << 0;
+        QTest::newRow("tmpfs with 8 KiB left, 10 KB file") << true << 1 << 8192;
+        QTest::newRow("tmpfs with 8 KiB left, full tables") << true << 2 << 8192;
+        QTest::newRow("flush fails") << false << 1 << 0;
+    }
+    void saveThatCannotReachTheDiskKeepsTheOldFile()
+    {
+        QFETCH(bool, realDisk);
+        QFETCH(int, tables);
+        QFETCH(int, bytesLeft);
+        std::unique_ptr<FullDisk> disk;
+        if (realDisk) {
+            disk = std::make_unique<FullDisk>();
+            if (!disk->mounted())
+                QSKIP("a small tmpfs needs root");
+        }
+        if (tables > 0) {
+            RadioConfig config = tables == 1 ? ConfigFixture::small() : ConfigFixture::full();
+            if (tables == 1) {
+                config.textMessages.count = 10;
+                for (int m = 0; m < 10; ++m)
+                    config.textMessages.messages[m] = QString(450, QChar(0x0430 + m));
+            }
+            writeFile(dir->filePath("source.tv520k"), fileOf(ConfigFixture::stationBlocks(config), "1:2:3"));
+            window->loadConfigFile(dir->filePath("source.tv520k"));
+            watcher->clear();
+            ui()->Clear_History();
+        }
+        const QByteArray old(5000, '\x5A');
+        const QString path = realDisk ? disk->filePath("old.tv520k") : dir->filePath("old.tv520k");
+        if (realDisk) {
+            QVERIFY(disk->put("old.tv520k", old));
+            QVERIFY(disk->fill(bytesLeft));
+        } else {
+            writeFile(path, old);
+        }
+        {
+            std::unique_ptr<FailingFlush> failing(realDisk ? nullptr : new FailingFlush);
+            window->saveConfigFile(path);
+        }
+        QCOMPARE(watcher->summary(), QStringLiteral("[Ошибка] Ошибка записи файла"));
+        QCOMPARE(readFile(path), old);
         QVERIFY(ui()->recentFiles.empty());
     }
 

@@ -2,6 +2,7 @@
 #include "core/ColumnWidthBlob.h"
 #include "editing/ListModelBase.h"
 #include "link/TV520K_COM_Protocol.h"
+#include "support/FullDisk.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/RawPty.h"
 #include "support/SettingsFile.h"
@@ -433,6 +434,39 @@ private slots:
         w.uiObject()->loadSettings(MainWindow::kSettingsFileName);
         QCOMPARE(view.columnWidth(0), 250);
         QCOMPARE(model.defaultWidth(0), quint16(250));
+    }
+
+    void settingsThatCannotReachTheDiskKeepTheOldFile_data()
+    {
+        QTest::addColumn<bool>("realDisk");
+        QTest::newRow("full tmpfs") << true;
+        QTest::newRow("flush fails") << false;
+    }
+    void settingsThatCannotReachTheDiskKeepTheOldFile()
+    {
+        QFETCH(bool, realDisk);
+        std::unique_ptr<FullDisk> disk;
+        if (realDisk) {
+            disk = std::make_unique<FullDisk>();
+            if (!disk->mounted())
+                QSKIP("a small tmpfs needs root");
+            QDir::setCurrent(disk->filePath(QString()));
+        }
+        const QByteArray old = SettingsFile::magic() + SettingsFile::comName(-1) + SettingsFile::recentFiles({"/old"});
+        SettingsFile::write(MainWindow::kSettingsFileName, old);
+        MessageBoxWatcher boxes;
+        {
+            std::unique_ptr<FailingFlush> failing;
+            MainWindow w;
+            w.uiObject()->addRecentFile(QStringLiteral("/new/") + QString(300, QLatin1Char('n')));
+            if (realDisk)
+                QVERIFY(disk->fill());
+            else
+                failing = std::make_unique<FailingFlush>();
+        } // the window writes its settings as it closes
+        QCOMPARE(SettingsFile::read(MainWindow::kSettingsFileName), old);
+        QCOMPARE(boxes.count(), 0);
+        QDir::setCurrent(dir->path());
     }
 
     void thirtyOfFortyRecentFilesAreKept()

@@ -2,6 +2,7 @@
 
 #include "core/ConfigFile.h"
 #include "core/RadioConfig.h"
+#include "core/WholeFileWriter.h"
 #include "link/ComPorts.h"
 #include "link/TV520K_COM_Protocol.h"
 #include "ui/AboutDialog.h"
@@ -15,7 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QImage>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -408,15 +409,20 @@ void MainWindow::saveConfigFile(const QString &path)
     if (!encoded)
         return;
 
+    QByteArray content;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    const QLineEdit *versionEdit = ui->softwareVersionEdit();
+    const bool built = ConfigFile::write(buffer, blocks, versionEdit ? versionEdit->text() : QString());
     // Written whole or not at all: a failed save keeps the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const WholeFileWriter::Result result =
+        built ? WholeFileWriter::write(path, content) : WholeFileWriter::WriteFailed;
+    if (result == WholeFileWriter::OpenFailed) {
         QMessageBox::warning(this, QStringLiteral("Сохранение конфигурации"),
                              QStringLiteral("Ошибка открытия конфигурации"), QMessageBox::Ok);
         return;
     }
-    const QLineEdit *versionEdit = ui->softwareVersionEdit();
-    if (!ConfigFile::write(file, blocks, versionEdit ? versionEdit->text() : QString()) || !file.commit()) {
+    if (result != WholeFileWriter::Written) {
         QMessageBox::warning(this, QStringLiteral("Ошибка"), QStringLiteral("Ошибка записи файла"), QMessageBox::Ok);
         return;
     }

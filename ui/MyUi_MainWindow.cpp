@@ -2,6 +2,7 @@
 
 #include "core/SettingsContainer.h"
 #include "editing/ListModelBase.h"
+#include "core/WholeFileWriter.h"
 #include "link/ConfigExchange.h"
 #include "link/TV520K_COM_Protocol.h"
 #include "ui/MainWindow.h"
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QHBoxLayout>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTabWidget>
@@ -604,13 +604,10 @@ void MyUi_MainWindow::saveSettings(const QString &fileName)
     QByteArray content;
     if (!buildSettings(content) || content == lastSettings)
         return;
-    // Written whole or not at all: a crash or a full disk never leaves a truncated file.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(content) != content.size() || !file.commit())
-        return;
-    lastSettings = content;
+    // Written whole or not at all: a crash or a full disk never leaves a truncated file. Nobody
+    // is there to tell at exit; the old file stays.
+    if (WholeFileWriter::write(fileName, content) == WholeFileWriter::Written)
+        lastSettings = content;
 }
 
 void MyUi_MainWindow::loadSettings(const QString &fileName)
