@@ -1,10 +1,6 @@
 #include "link/ReceivFromCOMThread.h"
 
-#include "link/Framing.h"
 #include "link/TV520K_COM_Protocol.h"
-
-using Framing::kEscape;
-using Framing::kFlag;
 
 ReceivFromCOMThread::ReceivFromCOMThread(TV520K_COM_Protocol *owner) : link(owner) {}
 
@@ -34,9 +30,7 @@ void ReceivFromCOMThread::stopReceiving()
     // A thread that was not running never consumed the flag; the next run must start clean.
     stop = false;
     inbox.clear();
-    frame.clear();
-    inFrame = false;
-    previousByte = 0;
+    collector.reset();
 }
 
 void ReceivFromCOMThread::run()
@@ -61,30 +55,6 @@ void ReceivFromCOMThread::run()
             taken.swap(inbox);
             dataReady = false;
         }
-        collect(taken);
-    }
-}
-
-void ReceivFromCOMThread::collect(const QByteArray &bytes)
-{
-    for (const char c : bytes) {
-        const quint8 b = quint8(c);
-        if (b == kFlag && inFrame) {
-            if (previousByte == kEscape) {
-                frame.append(c);
-            } else {
-                inFrame = false;
-                frame.append(c);
-                link->decodeFrames(frame);
-                frame.clear();
-            }
-        } else if (b != kFlag) {
-            inFrame = true;
-            frame.append(c);
-        }
-        // An escaped 0x65 is data, so a 0x7E right after it still ends the frame.
-        previousByte = (b == kEscape && previousByte == kEscape) ? 0 : b;
-        if (frame.size() > kMaxCollected)
-            frame.clear();
+        collector.collect(taken, [this](const QByteArray &frame) { link->decodeFrames(frame); });
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/FrameCollector.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QThread>
@@ -13,8 +15,6 @@ class ReceivFromCOMThread : public QThread
     Q_OBJECT
 
 public:
-    static constexpr int kMaxCollected = 2000;
-
     explicit ReceivFromCOMThread(TV520K_COM_Protocol *link);
     ~ReceivFromCOMThread() override;
 
@@ -25,15 +25,11 @@ protected:
     void run() override;
 
 private:
-    void collect(const QByteArray &bytes);
-
     TV520K_COM_Protocol *link;
     QMutex mutex;
     QWaitCondition wake;
     bool dataReady = false;
     bool stop = false;
     QByteArray inbox;
-    QByteArray frame;
-    bool inFrame = false;
-    quint8 previousByte = 0;
+    FrameCollector collector;
 };

@@ -57,6 +57,39 @@ def provider_string(data):
     return data.replace(b"\\", b"\\\\") + b"\\x"
 
 
+def crc16(data):
+    # CRC-16/XMODEM, as the link frames carry it.
+    crc = 0
+    for byte in data:
+        crc ^= byte << 8
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x1021) if crc & 0x8000 else crc << 1
+            crc &= 0xFFFF
+    return crc
+
+
+def frame(payload):
+    def escaped(data):
+        return b"".join(bytes([0x65, b]) if b in (0x7E, 0x65) else bytes([b]) for b in data)
+    return b"\x7e" + escaped(payload) + escaped(struct.pack("<H", crc16(payload))) + b"\x7e"
+
+
+def serial_seeds():
+    # First byte: the awaited packet (0: fetch packet 0). Then answers as a station sends them.
+    reply = struct.pack("<HI", 3, 8)[:5] + struct.pack("<IHH", 0, 3, 6) + b"\xff\xff"
+    reply += b"\xff" * (128 - len(reply))
+    structure = struct.pack("<H", 1) + struct.pack("<I", 9)[:3] + bytes([1, 0, 2, 0, 0, 0, 1, 0, 0])
+    return {
+        "answers": bytes([0]) + frame(b"\x01\x02\x0a\x01") + frame(b"\x25\x01\x02\x00")
+        + frame(b"\x22\x12\x30\x00\x15\x06\x24") + frame(b"\x18" + bytes(6))
+        + frame(b"\x15$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"),
+        "reply-packet": bytes([0]) + frame(b"\x1c\x00\x00" + reply),
+        "packet-ack": bytes([1]) + frame(b"\x1d\x00\x00\x00"),
+        "structure": bytes([0]) + structure + b"\xff\xff",
+        "escapes": bytes([0]) + frame(b"\x13\x7e\x65") + b"\x7e\x7e\x65\x7e",
+    }
+
+
 def main(out_dir):
     b = blocks()
     single = os.path.join(out_dir, "fuzz_block_decoders")
@@ -68,6 +101,11 @@ def main(out_dir):
             f.write(bytes([i]) + data)
     with open(os.path.join(whole, "seed-config"), "wb") as f:
         f.write(b"".join(provider_string(b[i]) for i in range(17)))
+    serial = os.path.join(out_dir, "fuzz_serial_input")
+    os.makedirs(serial, exist_ok=True)
+    for label, data in serial_seeds().items():
+        with open(os.path.join(serial, "seed-" + label), "wb") as f:
+            f.write(data)
 
 
 if __name__ == "__main__":
