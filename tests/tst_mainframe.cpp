@@ -186,7 +186,7 @@ private slots:
         window->EnDisCOMPort(true);
         QVERIFY(window->protocolLink()->isPortOpen());
         QCOMPARE(commands(), QVector<bool>(6, true));
-        QCOMPARE(ui()->comToggleButton->text(), QStringLiteral("Откл. СОМ Порт(СОМ12)"));
+        QCOMPARE(ui()->comToggleButton->text(), QStringLiteral("Откл. СОМ Порт(СОМ12, %1)").arg(pty.slavePath().mid(5)));
         window->EnDisCOMPort(false);
         QCOMPARE(commands(), QVector<bool>(6, false));
     }
@@ -196,11 +196,12 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("port 3") << 3 << "/dev/ttyUSB2" << QStringLiteral("Вкл. СОМ Порт(СОМ3)");
+        QTest::newRow("port 3") << 3 << "/dev/ttyUSB2" << QStringLiteral("Вкл. СОМ Порт(СОМ3, ttyUSB2)");
         QTest::newRow("no name") << 3 << "" << QStringLiteral("Вкл. СОМ Порт");
         QTest::newRow("number 0") << 0 << "x" << QStringLiteral("Вкл. СОМ Порт");
         QTest::newRow("number 257") << 257 << "x" << QStringLiteral("Вкл. СОМ Порт");
-        QTest::newRow("number 256") << 256 << "x" << QStringLiteral("Вкл. СОМ Порт(СОМ256)");
+        QTest::newRow("number 256") << 256 << "/dev/ttyS191" << QStringLiteral("Вкл. СОМ Порт(СОМ256, ttyS191)");
+        QTest::newRow("device outside /dev") << 7 << "/tmp/x/pty7" << QStringLiteral("Вкл. СОМ Порт(СОМ7, pty7)");
     }
     void comButtonTextNamesOnlyAValidPort()
     {

@@ -56,6 +56,12 @@ class MainWindowTest : public QObject
         qputenv("TORVA_COM_PORTS", spec.toLocal8Bit());
     }
 
+    // The device as the port list shows it beside the number.
+    static QString device(const QString &path)
+    {
+        return path.startsWith(QLatin1String("/dev/")) ? path.mid(5) : QFileInfo(path).fileName();
+    }
+
     static QList<RadioState> radios(QDialog *dialog)
     {
         QList<RadioState> list;
@@ -140,7 +146,8 @@ private slots:
         MainWindow w;
         QVERIFY(w.protocolLink()->isPortOpen());
         QCOMPARE(w.uiObject()->currentPort.number, 7);
-        QCOMPARE(w.uiObject()->comToggleButton->text(), QStringLiteral("Откл. СОМ Порт(СОМ7)"));
+        QCOMPARE(w.uiObject()->comToggleButton->text(),
+                 QStringLiteral("Откл. СОМ Порт(СОМ7, %1)").arg(device(pty.slavePath())));
         QVERIFY(w.uiObject()->comToggleButton->isChecked());
         QVERIFY(w.uiObject()->actionPortToggle->isChecked());
         for (QAction *a : {w.uiObject()->actionRead, w.uiObject()->actionWrite, w.uiObject()->actionClone})
@@ -156,7 +163,7 @@ private slots:
         QCOMPARE(watcher.count(), 0);
         QVERIFY(!w.protocolLink()->isPortOpen());
         QVERIFY(!w.uiObject()->actionRead->isEnabled());
-        QCOMPARE(w.uiObject()->comToggleButton->text(), QStringLiteral("Вкл. СОМ Порт(СОМ7)"));
+        QCOMPARE(w.uiObject()->comToggleButton->text(), QStringLiteral("Вкл. СОМ Порт(СОМ7, not-a-tty)"));
 
         // After start-up the same failure is reported.
         w.EnDisCOMPort(true);
@@ -186,11 +193,11 @@ private slots:
         });
         w.on_actionCOM_triggered();
         QCOMPARE(shown.size(), 3);
-        QCOMPARE(shown[0].text, QStringLiteral("COM3"));
+        QCOMPARE(shown[0].text, QStringLiteral("COM3 (%1)").arg(device(three.slavePath())));
         QVERIFY(!shown[0].checked && shown[0].enabled);
-        QCOMPARE(shown[1].text, QStringLiteral("COM7"));
+        QCOMPARE(shown[1].text, QStringLiteral("COM7 (%1)").arg(device(seven.slavePath())));
         QVERIFY(!shown[1].checked && shown[1].enabled);
-        QCOMPARE(shown[2].text, QStringLiteral("COM5"));
+        QCOMPARE(shown[2].text, QStringLiteral("COM5 (ttyUSB4)"));
         QVERIFY(shown[2].checked && !shown[2].enabled);
         // Accepted with only the absent port checked: nothing changes.
         QCOMPARE(w.uiObject()->currentPort.number, 5);
@@ -204,7 +211,8 @@ private slots:
         MainWindow w;
         QCOMPARE(w.uiObject()->currentPort.number, 3);
         QVERIFY(!w.protocolLink()->isPortOpen());
-        QCOMPARE(w.uiObject()->comToggleButton->text(), QStringLiteral("Вкл. СОМ Порт(СОМ3)"));
+        QCOMPARE(w.uiObject()->comToggleButton->text(),
+                 QStringLiteral("Вкл. СОМ Порт(СОМ3, %1)").arg(device(three.slavePath())));
     }
 
     void comPortDialogChoosesAndOpens_data()
@@ -264,13 +272,14 @@ private slots:
         setPorts(QStringLiteral("5=%1").arg(pty.slavePath()));
         MainWindow w;
         MyUi_MainWindow *ui = w.uiObject();
-        QCOMPARE(ui->comToggleButton->text(), QStringLiteral("Вкл. СОМ Порт(СОМ5)"));
+        const QString at = device(pty.slavePath());
+        QCOMPARE(ui->comToggleButton->text(), QStringLiteral("Вкл. СОМ Порт(СОМ5, %1)").arg(at));
         ui->comToggleButton->click();
         QVERIFY(w.protocolLink()->isPortOpen());
-        QCOMPARE(ui->comToggleButton->text(), QStringLiteral("Откл. СОМ Порт(СОМ5)"));
+        QCOMPARE(ui->comToggleButton->text(), QStringLiteral("Откл. СОМ Порт(СОМ5, %1)").arg(at));
         ui->actionPortToggle->trigger();
         QVERIFY(!w.protocolLink()->isPortOpen());
-        QCOMPARE(ui->comToggleButton->text(), QStringLiteral("Вкл. СОМ Порт(СОМ5)"));
+        QCOMPARE(ui->comToggleButton->text(), QStringLiteral("Вкл. СОМ Порт(СОМ5, %1)").arg(at));
         QVERIFY(!ui->comToggleButton->isChecked());
     }
 

@@ -5,6 +5,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace {
+// "COM5"; on POSIX with the device it stands for, "COM5 (ttyUSB4)".
+QString portLabel(const ComPortEntry &port)
+{
+    const QString device = comPortDevice(port);
+    return device.isEmpty() ? QStringLiteral("COM%1").arg(port.number)
+                            : QStringLiteral("COM%1 (%2)").arg(port.number).arg(device);
+}
+} // namespace
+
 ComPortDialog::ComPortDialog(const std::vector<ComPortEntry> &ports, const ComPortEntry &current, QWidget *parent)
     : QDialog(parent)
 {
@@ -14,7 +24,7 @@ ComPortDialog::ComPortDialog(const std::vector<ComPortEntry> &ports, const ComPo
 
     bool anyChecked = false;
     for (const ComPortEntry &port : ports) {
-        auto *button = new QRadioButton(QStringLiteral("COM%1").arg(port.number), this);
+        auto *button = new QRadioButton(portLabel(port), this);
         button->setChecked(port.number == current.number);
         anyChecked = anyChecked || button->isChecked();
         choices.append(button);
@@ -22,7 +32,7 @@ ComPortDialog::ComPortDialog(const std::vector<ComPortEntry> &ports, const ComPo
     }
     if (!anyChecked && current.number >= 1 && current.number <= 256) {
         // The saved port is absent now: show it, but it cannot be chosen.
-        auto *absent = new QRadioButton(QStringLiteral("COM%1").arg(current.number), this);
+        auto *absent = new QRadioButton(portLabel(current), this);
         absent->setChecked(true);
         absent->setEnabled(false);
         layout->addWidget(absent);

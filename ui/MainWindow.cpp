@@ -71,21 +71,10 @@ MainWindow::~MainWindow()
 
 void MainWindow::choosePortAtStartUp()
 {
-    const int saved = quint16(ui->savedComNumber);
-    const std::vector<ComPortEntry> ports = enumerateComPorts();
-    for (const ComPortEntry &port : ports) {
-        if (port.number == saved) {
-            ui->setComPort(port);
-            EnDisCOMPort(true);
-            return;
-        }
-    }
-    if (saved >= 1 && saved <= 256) {
-        ui->setComPort(comPortFromNumber(saved));
-    } else if (!ports.empty()) {
-        ui->setComPort(ports.front());
-    }
-    EnDisCOMPort(false);
+    const StartUpPort choice = ::choosePortAtStartUp(quint16(ui->savedComNumber), enumerateComPorts());
+    if (choice.chosen)
+        ui->setComPort(choice.port);
+    EnDisCOMPort(choice.open);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -400,13 +400,15 @@ void MyUi_MainWindow::SortingToolButtons()
 
 // ---- port, band, monitors ----------------------------------------------------
 
-QString MyUi_MainWindow::comButtonText(bool checked, int number, bool named) const
+QString MyUi_MainWindow::comButtonText(bool checked, const ComPortEntry &port) const
 {
     // Cyrillic С, О, М throughout, as the station software has always shown it.
     const QString base = checked ? QStringLiteral("Откл. СОМ Порт") : QStringLiteral("Вкл. СОМ Порт");
-    if (named && number >= 1 && number <= 256)
-        return base + QStringLiteral("(СОМ%1)").arg(number);
-    return base;
+    if (port.name.isEmpty() || port.number < 1 || port.number > 256)
+        return base;
+    const QString device = comPortDevice(port);
+    return base + (device.isEmpty() ? QStringLiteral("(СОМ%1)").arg(port.number)
+                                    : QStringLiteral("(СОМ%1, %2)").arg(port.number).arg(device));
 }
 
 void MyUi_MainWindow::setComPort(const ComPortEntry &port)
@@ -414,7 +416,7 @@ void MyUi_MainWindow::setComPort(const ComPortEntry &port)
     currentPort = port;
     savedComNumber = qint16(port.number);
     if (comToggleButton)
-        comToggleButton->setText(comButtonText(comToggleButton->isChecked(), savedComNumber, !port.name.isEmpty()));
+        comToggleButton->setText(comButtonText(comToggleButton->isChecked(), port));
 }
 
 void MyUi_MainWindow::setComPortState(bool open)
@@ -425,7 +427,7 @@ void MyUi_MainWindow::setComPortState(bool open)
     for (QPushButton *b : {readButton, writeButton, cloneButton})
         b->setEnabled(open);
     comToggleButton->setChecked(open);
-    comToggleButton->setText(comButtonText(open, currentPort.number, !currentPort.name.isEmpty()));
+    comToggleButton->setText(comButtonText(open, currentPort));
 }
 
 void MyUi_MainWindow::setBandMode(quint8 band)

@@ -213,7 +213,7 @@ private:
     void createToolBar();
     void createTabButtons();
     void addTabButton(const QString &text, bool checked);
-    QString comButtonText(bool checked, int number, bool named) const;
+    QString comButtonText(bool checked, const ComPortEntry &port) const;
     QWidget *addPage();
 
     void buildAboutDevicePage(const QFont &smallFont, const QFont &pageFont);
