@@ -1,12 +1,15 @@
 #include "ui/MainWindow.h"
 #include "editing/ScreenScale.h"
+#include "ui/DesktopSetup.h"
 
 #include <QApplication>
 #include <QScreen>
 
 int main(int argc, char *argv[])
 {
+    DesktopSetup::prepareEnvironment();
     QApplication app(argc, argv);
+    DesktopSetup::apply(app);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         screenScaleFactor = scaleFactorForDpi(screen->logicalDotsPerInchX());
     }

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev libqt5serialport5-dev libqcustomplot-dev
+  qttranslations5-l10n fonts-liberation
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
 )

@@ -1,17 +1,24 @@
 // Saves what the main window shows, for a person to check the look:
-//   torva-screenshot OUT.png WIDTH HEIGHT [TAB] [--station]
+//   torva-screenshot OUT.png WIDTH HEIGHT [TAB] [--station] [--dialog com|file|about|progress]
 // With --station a simulated station serves COM5 (a GPS fix and a tilted accelerometer), the
-// port is opened and the monitor of the shown page is switched on before the grab.
+// port is opened and the monitor of the shown page is switched on before the grab. With
+// --dialog the named dialog is shown over the window and grabbed instead.
 #include "link/ComPorts.h"
 #include "ui/MainWindow.h"
 #include "link/TV520K_COM_Protocol.h"
 #include "sim/StationSimulator.h"
+#include "ui/AboutDialog.h"
+#include "ui/ComPortDialog.h"
+#include "ui/DesktopSetup.h"
 #include "ui/MyUi_MainWindow.h"
 #include "ui/_GPSParametr.h"
 #include "ui/_MonitoringAcselerometrParametr.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QProgressDialog>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -19,11 +26,50 @@
 #include <QToolButton>
 #include <memory>
 
+namespace {
+// The dialog a person meets, shown (not run) over the window.
+std::unique_ptr<QDialog> makeDialog(const QString &kind, MainWindow &window)
+{
+    if (kind == QLatin1String("com")) {
+        const std::vector<ComPortEntry> ports = enumerateComPorts();
+        return std::make_unique<ComPortDialog>(ports, window.uiObject()->currentPort, &window);
+    }
+    if (kind == QLatin1String("file")) {
+        auto dialog = std::make_unique<QFileDialog>(&window, QStringLiteral("Выбрать файл конфигурации"),
+                                                    QString(), QStringLiteral("*.tv520k"));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        return dialog;
+    }
+    if (kind == QLatin1String("about")) {
+        auto dialog = std::make_unique<AboutDialog>(nullptr);
+        dialog->setLogoAndText(QImage(QStringLiteral(":logo.ico")), MainWindow::aboutText());
+        return dialog;
+    }
+    if (kind == QLatin1String("progress")) {
+        auto dialog = std::make_unique<QProgressDialog>(nullptr, Qt::WindowFlags());
+        dialog->setWindowTitle(QStringLiteral("Чтение данных из TORVA"));
+        dialog->setMinimumWidth(280);
+        dialog->setRange(0, 100);
+        dialog->setValue(35);
+        return dialog;
+    }
+    return nullptr;
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    DesktopSetup::prepareEnvironment();
     QApplication app(argc, argv);
+    DesktopSetup::apply(app);
     QStringList args = app.arguments();
     const bool withStation = args.removeAll(QStringLiteral("--station")) > 0;
+    QString dialogKind;
+    if (const int at = args.indexOf(QStringLiteral("--dialog")); at >= 0 && at + 1 < args.size()) {
+        dialogKind = args[at + 1];
+        args.removeAt(at + 1);
+        args.removeAt(at);
+    }
     if (args.size() < 4) {
         fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT [TAB] [--station]\n", argv[0]);
         return 2;
@@ -68,5 +114,15 @@ int main(int argc, char *argv[])
         QTest::qWait(2500);
     }
     QTest::qWait(300);
+    if (!dialogKind.isEmpty()) {
+        std::unique_ptr<QDialog> dialog = makeDialog(dialogKind, window);
+        if (!dialog) {
+            fprintf(stderr, "no dialog \"%s\"\n", qPrintable(dialogKind));
+            return 2;
+        }
+        dialog->show();
+        QTest::qWait(500);
+        return dialog->grab().save(args[1]) ? 0 : 1;
+    }
     return window.grab().save(args[1]) ? 0 : 1;
 }
