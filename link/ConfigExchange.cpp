@@ -277,10 +277,11 @@ bool ConfigExchange::receiveReply(const Link &link, BlockJob *job, QByteArray &r
             kPacketTimeoutMs, kTries);
         if (!received)
             return false;
-        if (addReplyPacket(reply, packet))
-            return !(job && job->cancelled()) && !replyTooLong(reply);
+        const bool ended = addReplyPacket(reply, packet);
         if (replyTooLong(reply))
             return false;
+        if (ended)
+            return !(job && job->cancelled());
     }
     return false;
 }
@@ -601,8 +602,8 @@ bool ConfigExchange::readAll(const Link &link, BlockJob *job, std::vector<QByteA
             if (stopped(link, job))
                 return false;
             warn(job, title,
-                                 QStringLiteral("Ошибка чтения блока №") + QString::number(i) +
-                                     QStringLiteral(" конфигуратора. Операция прервана"));
+                 QStringLiteral("Ошибка чтения блока №") + QString::number(i) +
+                     QStringLiteral(" конфигуратора. Операция прервана"));
             return false;
         }
         if (job)
@@ -623,8 +624,8 @@ bool ConfigExchange::writeAllWith(const Link &link, BlockJob *job,
         if (entry.blockPresent && entry.toWrite && hasData(i) && !write(i)) {
             if (!stopped(link, job))
                 warn(job, title,
-                                     QStringLiteral("Ошибка записи блока №") + QString::number(i) +
-                                         QStringLiteral(" конфигуратора. Операция прервана"));
+                     QStringLiteral("Ошибка записи блока №") + QString::number(i) +
+                         QStringLiteral(" конфигуратора. Операция прервана"));
             return false;
         }
         if (job)

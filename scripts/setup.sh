@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev libqt5serialport5-dev libqcustomplot-dev
   qttranslations5-l10n fonts-liberation
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev python3
   xvfb xauth fonts-dejavu-core
 )
 

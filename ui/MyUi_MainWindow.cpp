@@ -1,8 +1,8 @@
 #include "ui/MyUi_MainWindow.h"
 
 #include "core/SettingsContainer.h"
-#include "editing/ListModelBase.h"
 #include "core/WholeFileWriter.h"
+#include "editing/ListModelBase.h"
 #include "link/ConfigExchange.h"
 #include "link/TV520K_COM_Protocol.h"
 #include "ui/MainWindow.h"
@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <iterator>
 
 namespace {
 constexpr int kTabWidth = 130;
@@ -587,6 +588,7 @@ SettingsContainer MyUi_MainWindow::settingsContainer()
 
 void MyUi_MainWindow::registerColumnWidths(const char *key, ListModelBase *model, QTableView *view)
 {
+    static_assert(std::size(kColumnWidthKeys) == kColumnWidthTableCount, "one slot per column-width key");
     for (int i = 0; i < kColumnWidthTableCount; ++i) {
         if (qstrcmp(key, kColumnWidthKeys[i]) == 0) {
             columnWidthTables[size_t(i)] = {model, view};

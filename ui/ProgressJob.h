@@ -11,8 +11,6 @@ class ProgressJob : public BlockJob
 public:
     explicit ProgressJob(QProgressDialog *dialog) : dialog(dialog) {}
 
-    QProgressDialog *progressDialog() const { return dialog; }
-
     bool cancelled() const override;
     void setProgress(int value) override;
     void setTitle(const QString &title) override;
