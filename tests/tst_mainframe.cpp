@@ -2,6 +2,11 @@
 #include "link/TV520K_COM_Protocol.h"
 #include "editing/MyBaseAbstractModel.h"
 #include "editing/ScreenScale.h"
+#include "parameters/_ClientCoefficientPowerModel.h"
+#include "parameters/_ConfigNetModel.h"
+#include "parameters/_HardwareInfoModel.h"
+#include "parameters/_ManDownModel.h"
+#include "parameters/_SoundEventModel.h"
 #include "support/RawPty.h"
 #include "support/TestEnvironment.h"
 #include "ui/MyUi_MainWindow.h"
@@ -234,8 +239,11 @@ private slots:
     {
         BlockModels models;
         ui()->getModels(models);
-        for (int block = 0; block < Block::Count; ++block)
-            QVERIFY(!models.has(block)); // no table has its model yet
+        QVERIFY(qobject_cast<_HardwareInfoModel *>(models.at(Block::HardwareInfo)));
+        QVERIFY(qobject_cast<_SoundEventModel *>(models.at(Block::SoundEvent)));
+        QVERIFY(qobject_cast<_ManDownModel *>(models.at(Block::ManDown)));
+        QVERIFY(qobject_cast<_ClientCoefficientPowerModel *>(models.at(Block::ClientCoefficientPower)));
+        QVERIFY(qobject_cast<_ConfigNetModel *>(models.at(Block::ConfigNet)));
     }
 
     void screenScaleRoundsTheDpiFirst_data()
