@@ -43,8 +43,11 @@ public:
         return true;
     }
 
+    // The root carries no flags, as item views and Qt's model checks expect of every model.
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
         return Qt::ItemFlags(inRange(index) ? currentRecord->columnFlags(index.column()) : defaultFlags);
     }
 
