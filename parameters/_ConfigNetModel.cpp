@@ -53,8 +53,13 @@ _ConfigNetModel::_ConfigNetModel(QWidget *owner, QObject *parent)
 
 QDateTime _ConfigNetModel::timeFromBytes(const std::array<quint8, 6> &b)
 {
-    // Month 0 and day 0 (the zero bytes of a time not set) make no valid date.
-    return QDateTime(QDate(kFirstYear + b[5], b[4], b[3]), QTime(b[0], b[1], b[2]), Qt::LocalTime);
+    // Month 0 and day 0 (the zero bytes of a time not set) make no valid date; a bad time of
+    // day must not pass as midnight either.
+    const QDate date(kFirstYear + b[5], b[4], b[3]);
+    const QTime time(b[0], b[1], b[2]);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::LocalTime);
 }
 
 std::array<quint8, 6> _ConfigNetModel::bytesFromTime(bool enabled, const QDateTime &time)
