@@ -81,7 +81,6 @@ _CurrentConfigNet::_CurrentConfigNet(QWidget *ownerWindow, QWidget *container, c
     mainLayout->addWidget(groupRegistration, 0, 1);
 
     groupGpsCriteria = makeGroup(QStringLiteral("Критерии посылки GPS:"), container, grid);
-    groupGpsCriteria->setMinimumWidth(kBoxWidth);
     comboConfigNetTriggerType = new QComboBox(groupGpsCriteria);
     comboConfigNetTriggerType->setMinimumWidth(kComboWidth);
     spnConfigNetDistance = new QSpinBox(groupGpsCriteria);
@@ -106,9 +105,11 @@ _CurrentConfigNet::_CurrentConfigNet(QWidget *ownerWindow, QWidget *container, c
     grid->addLayout(intervalConfigNetMaxSend, 5, 1, 1, 2);
     mainLayout->addWidget(groupGpsCriteria, 1, 0);
 
-    // 400 px wide, or what the labels need in the font at hand.
+    // 400 px wide, or what the labels need in the font at hand; a set minimum would otherwise
+    // let the scroll area squeeze the criteria below their labels.
     for (QGroupBox *box : {groupIpService, groupRegistration})
         box->setFixedWidth(qMax(kBoxWidth, box->minimumSizeHint().width()));
+    groupGpsCriteria->setMinimumWidth(qMax(kBoxWidth, groupGpsCriteria->minimumSizeHint().width()));
 
     mainLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 2);
     mainLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 1, 1, 2);

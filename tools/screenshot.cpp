@@ -1,8 +1,9 @@
 // Saves what the main window shows, for a person to check the look:
-//   torva-screenshot OUT.png WIDTH HEIGHT [TAB] [--station] [--dialog com|file|about|progress]
-// With --station a simulated station serves COM5 (a GPS fix and a tilted accelerometer), the
+//   torva-screenshot OUT.png WIDTH HEIGHT [TAB] [--station] [--config] [--dialog com|file|about|progress]
+// With --config a sample configuration is in the editor, as after a read. With --station a simulated station serves COM5 (a GPS fix and a tilted accelerometer), the
 // port is opened and the monitor of the shown page is switched on before the grab. With
 // --dialog the named dialog is shown over the window and grabbed instead.
+#include "core/RadioConfig.h"
 #include "link/ComPorts.h"
 #include "ui/MainWindow.h"
 #include "link/TV520K_COM_Protocol.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPixmap>
 #include <QPushButton>
@@ -27,6 +29,30 @@
 #include <memory>
 
 namespace {
+// A station as a read would show it: every parameter page with values of its own.
+RadioConfig sampleConfiguration()
+{
+    RadioConfig c;
+    c.hardwareInfo.serialNumber = QStringLiteral("TV0123456789");
+    c.hardwareInfo.softwareVersion = QStringLiteral("TORVA Р-520К");
+    c.hardwareInfo.month = 9;
+    c.hardwareInfo.year = 24;
+    c.soundEvent.events[1].value = 1;
+    c.manDown.volume = 12;
+    c.manDown.repeatPeriod = 120;
+    c.manDown.blockingTime = 5;
+    c.manDown.alarmParameters[0] = {1, 1, 5, 3, 2};
+    c.configNet.subnet = 10;
+    c.configNet.registrationId = 0x0A0B0C;
+    c.configNet.gpsCriterion = 3;
+    c.configNet.distance = 500;
+    c.configNet.startTime = {8, 0, 0, 1, 9, 25};
+    c.configNet.endTime = {20, 30, 0, 30, 9, 25};
+    c.configNet.sendInterval = {0, 5, 0, 0};
+    c.configNet.maxSendInterval = {1, 30, 0, 0};
+    return c;
+}
+
 // The dialog a person meets, shown (not run) over the window.
 std::unique_ptr<QDialog> makeDialog(const QString &kind, MainWindow &window)
 {
@@ -64,6 +90,7 @@ int main(int argc, char *argv[])
     DesktopSetup::apply(app);
     QStringList args = app.arguments();
     const bool withStation = args.removeAll(QStringLiteral("--station")) > 0;
+    const bool withConfig = args.removeAll(QStringLiteral("--config")) > 0;
     QString dialogKind;
     if (const int at = args.indexOf(QStringLiteral("--dialog")); at >= 0 && at + 1 < args.size()) {
         dialogKind = args[at + 1];
@@ -71,7 +98,7 @@ int main(int argc, char *argv[])
         args.removeAt(at);
     }
     if (args.size() < 4) {
-        fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT [TAB] [--station]\n", argv[0]);
+        fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT [TAB] [--station] [--config]\n", argv[0]);
         return 2;
     }
 
@@ -94,6 +121,12 @@ int main(int argc, char *argv[])
     window.show();
     QTest::qWait(300);
     My_Ui::MainWindow *ui = window.uiObject();
+    if (withConfig) {
+        RadioConfig config = sampleConfiguration();
+        window.fillModelsFromConfig(&config);
+        if (QLineEdit *version = ui->softwareVersionEdit())
+            version->setText(QStringLiteral("2:10:1"));
+    }
     if (args.size() > 4) {
         const int tab = args[4].toInt();
         if (tab >= 0 && tab < ui->tabButtons.size())
