@@ -126,6 +126,8 @@ private slots:
     void typeChangeInTheTableConvertsTheAddress_data();
     void typeChangeInTheTableConvertsTheAddress();
     void addressCellEditorFollowsTheType();
+    void editedAddressesEncodeAndComeBack_data();
+    void editedAddressesEncodeAndComeBack();
     void selectingAllOfAnAddressKeepsOneCharacter();
     void clearSelectIgnoresOtherSenders();
 
@@ -647,6 +649,48 @@ void TestContacts::addressCellEditorFollowsTheType()
     commit(ip6);
     QCOMPARE(tier->data(tier->index(2, 2)).toString(), QString("fe80:::::::1"));
     QVERIFY(tier->useLineEditor(tier->index(9, 2)));
+}
+
+void TestContacts::editedAddressesEncodeAndComeBack_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("wire"); // type byte, length, address
+    QTest::addColumn<QString>("shownAfterRead");
+    QTest::newRow("new IP6 contact") << 5 << "0" << QByteArray::fromHex("0410" "00000000000000000000000000000000")
+                                     << "0:0:0:0:0:0:0:0";
+    QTest::newRow("IP6 with empty groups") << 5 << "2001:db8::::::1"
+                                           << QByteArray::fromHex("0410" "20010db8000000000000000000000001")
+                                           << "2001:db8:0:0:0:0:0:1";
+    QTest::newRow("compressed IP6") << 5 << "fe80::1" << QByteArray::fromHex("0410" "fe800000000000000000000000000001")
+                                    << "fe80:0:0:0:0:0:0:1";
+    QTest::newRow("IP4 from a number") << 4 << "12345" << QByteArray::fromHex("0404" "ff000000") << "255.0.0.0";
+    QTest::newRow("PSTN") << 1 << "12345" << QByteArray::fromHex("0105" "123450") << "12345";
+}
+
+void TestContacts::editedAddressesEncodeAndComeBack()
+{
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, wire);
+    QFETCH(QString, shownAfterRead);
+    tier->deleteAllRows();
+    tier->appendRow();
+    tier->setData(tier->index(0, 0), "X");
+    tier->setData(tier->index(0, 2), typed);
+    tier->setData(tier->index(0, 1), type); // the address takes the type's form
+    RadioConfig out;
+    tier->storeToRecord(out);
+    QByteArray block;
+    QCOMPARE(int(out.encodeBlock(Block::ExtendetContacts, 0, block)), 0);
+    QCOMPARE(block.mid(3 + 16).toHex(), wire.toHex());
+
+    RadioConfig in;
+    QCOMPARE(int(in.decodeBlock(Block::ExtendetContacts, block)), 0);
+    tier->loadFromRecord(in);
+    tier->validateAll();
+    QCOMPARE(tier->data(tier->index(0, 1), RawValueRole).toInt(), type);
+    QCOMPARE(tier->data(tier->index(0, 2)).toString(), shownAfterRead);
 }
 
 void TestContacts::selectingAllOfAnAddressKeepsOneCharacter()
