@@ -1,5 +1,7 @@
 #include "contacts/ContactRef.h"
 
+#include "editing/RowReference.h"
+
 bool ContactRef::rowsInserted(quint8 inTable, int start, int end)
 {
     if (!refersTo(inTable) || end < start || start < 0 || row() < start)
@@ -16,4 +18,10 @@ bool ContactRef::rowsRemoved(quint8 inTable, int start, int end)
         return false;
     setRow(row() <= end ? kNoRow : row() - (end - start + 1));
     return true;
+}
+
+bool ContactRef::renumber(quint8 inTable, const RowShift &shift)
+{
+    return shift.kind == RowShift::Inserted ? rowsInserted(inTable, shift.start, shift.end)
+                                            : rowsRemoved(inTable, shift.start, shift.end);
 }

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+struct RowShift;
+
 // A reference to one row of an address book, as the station keeps it in 16 bits: the low
 // byte names the table, the high byte the 0-based row. Row 255 is no contact, whatever the
 // table: 0xFF00 is a new or cleared reference, 0xFF01 a cleared Tier III one.
@@ -32,6 +34,8 @@ public:
     // Rows start..end of `inTable` were removed: a reference into them becomes none (the table
     // byte kept), one after them moves down. Answers whether it changed.
     bool rowsRemoved(quint8 inTable, int start, int end);
+    // Either of the two, as a RowReference hands it over.
+    bool renumber(quint8 inTable, const RowShift &shift);
 
     constexpr bool operator==(const ContactRef &o) const { return code == o.code; }
     constexpr bool operator!=(const ContactRef &o) const { return code != o.code; }

@@ -11,7 +11,9 @@ _ExtendetContactsModel::_ExtendetContactsModel(QWidget *owner, QObject *parent)
 {
     addColumn(QStringLiteral("Название"), 300, Qt::AlignLeft | Qt::AlignVCenter, "Column_Name", &nameDelegate);
     addColumn(QStringLiteral("Тип"), 70, Qt::AlignRight | Qt::AlignVCenter, "Column_Type", &typeDelegate);
-    addColumn(QStringLiteral("Адрес"), 100, Qt::AlignRight | Qt::AlignVCenter, "Column_Address", &addressDelegate);
+    // Wide enough for the longest forms, 44 digits or eight IPv6 groups.
+    addColumn(QStringLiteral("Адрес"), kAddressWidth, Qt::AlignRight | Qt::AlignVCenter, "Column_Address",
+              &addressDelegate);
     defaultRow = RowPointer::create(this, defaultFlags);
 }
 

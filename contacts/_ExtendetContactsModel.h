@@ -18,6 +18,8 @@ class _ExtendetContactsModel : public ListModel<ExtendetContactRecord>
     Q_OBJECT
 
 public:
+    static constexpr quint16 kAddressWidth = 290;
+
     _ExtendetContactsModel(QWidget *owner, QObject *parent = nullptr);
 
     // A new type brings the row's address into the type's form.

@@ -9,6 +9,7 @@
 #include "core/RadioConfig.h"
 #include "editing/BlockModels.h"
 #include "editing/IPCtrl.h"
+#include "editing/RowReference.h"
 #include "support/MessageBoxWatcher.h"
 
 #include <QAbstractItemModelTester>
@@ -261,7 +262,7 @@ void TestContacts::columnsOfBothBooks_data()
                                << "EditNameItemDelegate";
     QTest::newRow("tier type") << int(TierBook) << 1 << "Тип" << 70 << 130 << QByteArray("Column_Type")
                                << "QComboBoxItem";
-    QTest::newRow("tier address") << int(TierBook) << 2 << "Адрес" << 100 << 130 << QByteArray("Column_Address")
+    QTest::newRow("tier address") << int(TierBook) << 2 << "Адрес" << 290 << 130 << QByteArray("Column_Address")
                                   << "QIPEditItem";
 }
 
@@ -919,6 +920,11 @@ void TestContacts::contactRefRenumbering()
     const bool changed = insert ? r.rowsInserted(quint8(table), start, end) : r.rowsRemoved(quint8(table), start, end);
     QCOMPARE(QString::number(r.value(), 16), QString::number(result, 16));
     QCOMPARE(changed, ref != result);
+    // The same through the shift a RowReference hands over.
+    ContactRef shifted(ref);
+    QCOMPARE(shifted.renumber(quint8(table), RowShift{insert ? RowShift::Inserted : RowShift::Removed, start, end}),
+             ref != result);
+    QCOMPARE(shifted, r);
     QCOMPARE(ContactRef(0x0301).table(), quint8(ContactRef::ExtendetContacts));
     QCOMPARE(ContactRef(0x0301).row(), quint8(3));
     QVERIFY(ContactRef().isNone());
