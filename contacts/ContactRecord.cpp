@@ -69,7 +69,7 @@ void ContactRecord::copyColumn(const ContactRecord &other, int column)
 void ContactRecord::validate()
 {
     dmrId = qMin(dmrId, kMaxDmrId);
-    name.truncate(kNameLength);
+    name.truncate(ListModelBase::kNameLength);
     if (!owner || type >= owner->typeList.size())
         type = 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/MyBaseAbstractModel.h"
+#include "editing/ListModelBase.h"
 
 #include <QString>
 #include <QVariant>
@@ -11,7 +11,6 @@ class _ContactsModel;
 struct ContactRecord {
     enum Column { ColumnName, ColumnType, ColumnDmrId, ColumnCount };
     static constexpr quint32 kMaxDmrId = 16777215; // 24 bits on the air
-    static constexpr int kNameLength = 16;
 
     _ContactsModel *owner = nullptr; // its type list names the types
     int flags = kEditableRowFlags;

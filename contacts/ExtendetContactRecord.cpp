@@ -72,7 +72,7 @@ void ExtendetContactRecord::copyColumn(const ExtendetContactRecord &other, int c
 
 void ExtendetContactRecord::validate()
 {
-    name.truncate(kNameLength);
+    name.truncate(ListModelBase::kNameLength);
     if (type >= TypeCount)
         type = Pabx;
     normalizeAddress();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/MyBaseAbstractModel.h"
+#include "editing/ListModelBase.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,7 +14,6 @@ class _ExtendetContactsModel;
 struct ExtendetContactRecord {
     enum Column { ColumnName, ColumnType, ColumnAddress, ColumnCount };
     enum Type : quint8 { Pabx, Pstn, Line, Dispat, Ip4, Ip6, TypeCount };
-    static constexpr int kNameLength = 16;
     static constexpr int kMaxDigits = 44;
 
     _ExtendetContactsModel *owner = nullptr; // its type list names the types
