@@ -2,11 +2,6 @@
 #include "link/TV520K_COM_Protocol.h"
 #include "editing/MyBaseAbstractModel.h"
 #include "editing/ScreenScale.h"
-#include "parameters/_ClientCoefficientPowerModel.h"
-#include "parameters/_ConfigNetModel.h"
-#include "parameters/_HardwareInfoModel.h"
-#include "parameters/_ManDownModel.h"
-#include "parameters/_SoundEventModel.h"
 #include "support/RawPty.h"
 #include "support/TestEnvironment.h"
 #include "ui/MyUi_MainWindow.h"
@@ -21,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <map>
 #include <memory>
 
 // The window frame: tab strip, menus and tool bar.
@@ -239,11 +235,23 @@ private slots:
     {
         BlockModels models;
         ui()->getModels(models);
-        QVERIFY(qobject_cast<_HardwareInfoModel *>(models.at(Block::HardwareInfo)));
-        QVERIFY(qobject_cast<_SoundEventModel *>(models.at(Block::SoundEvent)));
-        QVERIFY(qobject_cast<_ManDownModel *>(models.at(Block::ManDown)));
-        QVERIFY(qobject_cast<_ClientCoefficientPowerModel *>(models.at(Block::ClientCoefficientPower)));
-        QVERIFY(qobject_cast<_ConfigNetModel *>(models.at(Block::ConfigNet)));
+        // Block order; the tables whose pages are not built yet have no model.
+        const std::map<int, QString> built = {
+            {Block::HardwareInfo, "_HardwareInfoModel"},
+            {Block::SoundEvent, "_SoundEventModel"},
+            {Block::Contacts, "_ContactsModel"},
+            {Block::ManDown, "_ManDownModel"},
+            {Block::ExtendetContacts, "_ExtendetContactsModel"},
+            {Block::ClientCoefficientPower, "_ClientCoefficientPowerModel"},
+            {Block::ConfigNet, "_ConfigNetModel"},
+        };
+        for (int block = 0; block < Block::Count; ++block) {
+            const auto it = built.find(block);
+            MyBaseAbstractModel *model = models.at(block);
+            QVERIFY2(bool(model) == (it != built.end()), qPrintable(QString::number(block)));
+            if (model)
+                QCOMPARE(QString(model->metaObject()->className()), it->second);
+        }
     }
 
     void screenScaleRoundsTheDpiFirst_data()
