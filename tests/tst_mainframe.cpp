@@ -234,8 +234,18 @@ private slots:
     {
         BlockModels models;
         ui()->getModels(models);
-        for (int block = 0; block < Block::Count; ++block)
-            QVERIFY(!models.has(block)); // no table has its model yet
+        // Each table that exists sits at its block's place.
+        const char *const names[Block::Count] = {
+            "_HardwareInfoModel", "_GeneralParametrModel", "_SoundEventModel", "_PositionModel",
+            "_DigitalChannelModel", "_AnalogChannelModel", "_ContactsModel", "_ReceivGroupsModel",
+            "_ScanChannelModel", "_ManDownModel", "_AnalogSignalModel", "_Tier3Model",
+            "_ExtendetContactsModel", "_TextMessagesModel", "_FastClickActionModel",
+            "_ClientCoefficientPowerModel", "_ConfigNetModel"};
+        for (int block = 0; block < Block::Count; ++block) {
+            if (models.has(block))
+                QCOMPARE(models.at(block)->metaObject()->className(), names[block]);
+        }
+        QVERIFY(models.has(Block::AnalogSignal));
     }
 
     void screenScaleRoundsTheDpiFirst_data()

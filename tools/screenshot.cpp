@@ -1,8 +1,9 @@
 // Saves what the main window shows, for a person to check the look:
-//   torva-screenshot OUT.png WIDTH HEIGHT [TAB] [--station] [--dialog com|file|about|progress]
+//   torva-screenshot OUT.png WIDTH HEIGHT [TAB] [--station] [--dialog com|file|about|progress] [--sample]
 // With --station a simulated station serves COM5 (a GPS fix and a tilted accelerometer), the
 // port is opened and the monitor of the shown page is switched on before the grab. With
-// --dialog the named dialog is shown over the window and grabbed instead.
+// --dialog the named dialog is shown over the window and grabbed instead. With --sample a small
+// configuration is loaded into the tables and a row of the shown page is selected.
 #include "link/ComPorts.h"
 #include "ui/MainWindow.h"
 #include "link/TV520K_COM_Protocol.h"
@@ -11,7 +12,11 @@
 #include "ui/ComPortDialog.h"
 #include "ui/DesktopSetup.h"
 #include "ui/MyUi_MainWindow.h"
+#include "channels/_AnalogSignalModel.h"
+#include "core/RadioConfig.h"
+#include "ui/_ConfigButtonsParametr.h"
 #include "ui/_GPSParametr.h"
+#include "ui/_ToneFrequenzParametr.h"
 #include "ui/_MonitoringAcselerometrParametr.h"
 
 #include <QApplication>
@@ -24,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -55,6 +61,35 @@ std::unique_ptr<QDialog> makeDialog(const QString &kind, MainWindow &window)
     }
     return nullptr;
 }
+// A few rows in the tables the pages show: a fixed call signal and a three-tone sequence.
+RadioConfig sampleConfig()
+{
+    RadioConfig config;
+    AnalogSignalArea &callSignals = config.analogSignal;
+    callSignals.count = 2;
+    callSignals.entries[0].type = 2;
+    callSignals.entries[0].duration = 2;
+    callSignals.entries[0].count = 1;
+    callSignals.entries[0].tones[0] = {2100, 2};
+    AnalogSignalArea::Entry &sequence = callSignals.entries[1];
+    sequence.type = AnalogSignalArea::kManualType;
+    sequence.count = 3;
+    sequence.tones[0] = {1000, 500};
+    sequence.tones[1] = {2400, 1200};
+    sequence.tones[2] = {700, 800};
+    return config;
+}
+
+void loadSample(My_Ui::MainWindow *ui)
+{
+    BlockModels models;
+    ui->getModels(models);
+    models.load(sampleConfig());
+    if (_ToneFrequenzParametr *page = ui->configButtonsParametr ? ui->configButtonsParametr->toneFrequenzParametr() : nullptr) {
+        page->tree()->expandAll();
+        page->tree()->setCurrentIndex(page->signalModel()->signalItem(1));
+    }
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -64,6 +99,7 @@ int main(int argc, char *argv[])
     DesktopSetup::apply(app);
     QStringList args = app.arguments();
     const bool withStation = args.removeAll(QStringLiteral("--station")) > 0;
+    const bool withSample = args.removeAll(QStringLiteral("--sample")) > 0;
     QString dialogKind;
     if (const int at = args.indexOf(QStringLiteral("--dialog")); at >= 0 && at + 1 < args.size()) {
         dialogKind = args[at + 1];
@@ -94,6 +130,8 @@ int main(int argc, char *argv[])
     window.show();
     QTest::qWait(300);
     My_Ui::MainWindow *ui = window.uiObject();
+    if (withSample)
+        loadSample(ui);
     if (args.size() > 4) {
         const int tab = args[4].toInt();
         if (tab >= 0 && tab < ui->tabButtons.size())

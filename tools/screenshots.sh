@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the main window under Xvfb at the initial and at a narrow width, of the
-# accelerometer (tab 12) and GPS (tab 13) pages with a simulated station streaming live, and of
+# accelerometer (tab 12) and GPS (tab 13) pages with a simulated station streaming live, of the
+# call-signal (tab 3) and analog channel (tab 6) pages with a small configuration loaded, and of
 # the dialogs a person meets (COM port, file, About, progress).
 #   tools/screenshots.sh [OUTDIR] [TAB]
 set -euo pipefail
@@ -24,6 +25,8 @@ for size in "1160 818" "640 600"; do
   set -- $size
   shot "$out/main-$1x$2-tab$tab.png" "$1" "$2" "$tab"
 done
+shot "$out/sample-call-signals.png" 1160 818 3 --sample
+shot "$out/sample-analog-channels.png" 1160 818 6 --sample
 shot "$out/live-accelerometer.png" 1160 818 12 --station
 shot "$out/live-gps.png" 1160 818 13 --station
 shot "$out/live-gps-640x600.png" 640 600 13 --station

@@ -1,5 +1,6 @@
 #include "ui/MyUi_MainWindow.h"
 
+#include "channels/_AnalogSignalModel.h"
 #include "core/SettingsContainer.h"
 #include "core/WholeFileWriter.h"
 #include "editing/ListModelBase.h"
@@ -8,10 +9,12 @@
 #include "ui/MainWindow.h"
 #include "ui/ProgressJob.h"
 #include "ui/_ClockMonitoring.h"
+#include "ui/_ConfigButtonsParametr.h"
 #include "ui/_GPSParametr.h"
 #include "ui/_MonitoringAcselerometrParametr.h"
 #include "ui/_MonitoringParametr.h"
 #include "ui/_ParametrParametr.h"
+#include "ui/_ToneFrequenzParametr.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -171,6 +174,24 @@ void MyUi_MainWindow::buildParametersPage(const QFont &smallFont, const QFont &p
     pageStack->addWidget(pageParameters);
 }
 
+void MyUi_MainWindow::buildConfigButtonsPage(const QFont &smallFont, const QFont &pageFont)
+{
+    pageConfigButtons = new QWidget;
+    auto *layout = new QVBoxLayout(pageConfigButtons);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pageConfigButtons);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 1103, 668);
+    configButtonsParametr.reset(new _ConfigButtonsParametr(this, contents, smallFont, pageFont));
+    scroll->setWidget(contents);
+    layout->addWidget(scroll);
+    pageStack->addWidget(pageConfigButtons);
+    blockModels.set(Block::AnalogSignal, analogSignalModel());
+}
+
 void MyUi_MainWindow::buildManDownPage(const QFont &, const QFont &pageFont)
 {
     pageManDown = new QWidget;
@@ -216,7 +237,6 @@ void MyUi_MainWindow::buildGpsPage(const QFont &smallFont, const QFont &pageFont
 // The list and remaining parameter pages stay plain widgets in the stack until their tables and
 // panels are built into them.
 void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
-void MyUi_MainWindow::buildConfigButtonsPage(const QFont &, const QFont &) { pageConfigButtons = addPage(); }
 void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &) { pagePositions = addPage(); }
 void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
 void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &) { pageAnalogChannels = addPage(); }
@@ -446,6 +466,12 @@ void MyUi_MainWindow::getModels(BlockModels &models)
 void MyUi_MainWindow::commitPanels()
 {
     blockModels.commitPanels();
+}
+
+_AnalogSignalModel *MyUi_MainWindow::analogSignalModel() const
+{
+    _ToneFrequenzParametr *signalsPage = configButtonsParametr ? configButtonsParametr->toneFrequenzParametr() : nullptr;
+    return signalsPage ? signalsPage->signalModel() : nullptr;
 }
 
 _ClockMonitoring *MyUi_MainWindow::clockMonitoring() const

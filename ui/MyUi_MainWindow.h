@@ -30,6 +30,7 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 
+class _AnalogSignalModel;
 class _ClockMonitoring;
 class _HardwareInfoModel;
 class _CurrentHardwareInfo;
@@ -86,6 +87,8 @@ public:
     bool showStationVersion(QProgressDialog *dialog);
     // The "Об устройстве" page's "Версия ПО:" field.
     QLineEdit *softwareVersionEdit() const;
+    // The call-signal table of page "Настройка кнопок".
+    _AnalogSignalModel *analogSignalModel() const;
     // The clock group of page "Параметры"; null while that page has none.
     _ClockMonitoring *clockMonitoring() const;
 
