@@ -309,7 +309,9 @@ private slots:
             w.uiObject()->addRecentFile(QStringLiteral("/tmp/Станция б.tv520k"));
             w.uiObject()->addRecentFile(QStringLiteral("/tmp/a.tv520k"));
         }
-        const QByteArray written = SettingsFile::read(MainWindow::kSettingsFileName);
+        // The tables' own column widths sit between; this is about the port and the files.
+        const QByteArray written =
+            SettingsFile::withoutSections(SettingsFile::read(MainWindow::kSettingsFileName), SettingsFile::tableKeysBut());
         QCOMPARE(written.toHex(), (SettingsFile::magic() + SettingsFile::comName(9) +
                                    SettingsFile::recentFiles({"/tmp/a.tv520k", "/tmp/Станция б.tv520k"}))
                                       .toHex());
@@ -417,6 +419,7 @@ private slots:
         w.uiObject()->addRecentFile(QStringLiteral("/a"));
         QByteArray content;
         QVERIFY(w.uiObject()->buildSettings(content));
+        content = SettingsFile::withoutSections(content, SettingsFile::tableKeysBut({"TextMessage", "Contact"}));
         const QByteArray noPort = QByteArray::fromHex("09000000") + "COM_NAME" + QByteArray::fromHex("00 02000000 ffff");
         const QByteArray textMessage = QByteArray::fromHex("0c000000") + "TextMessage" +
                                        QByteArray::fromHex("00 12000000 0e00") + "Column_Message" + QByteArray::fromHex("2c01");
@@ -505,7 +508,8 @@ private slots:
             w.uiObject()->actionClearList->trigger();
             QCOMPARE(w.uiObject()->menuRecent->actions().size(), 1);
         }
-        QCOMPARE(SettingsFile::read(MainWindow::kSettingsFileName), SettingsFile::magic() + SettingsFile::comName(-1));
+        QCOMPARE(SettingsFile::withoutSections(SettingsFile::read(MainWindow::kSettingsFileName), SettingsFile::tableKeysBut()),
+                 SettingsFile::magic() + SettingsFile::comName(-1));
     }
 };
 

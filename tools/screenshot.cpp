@@ -14,6 +14,8 @@
 #include "ui/MyUi_MainWindow.h"
 #include "channels/_AnalogSignalModel.h"
 #include "core/RadioConfig.h"
+#include "channels/_AnalogChannelModel.h"
+#include "ui/_AnalogChannelsParametr.h"
 #include "ui/_ConfigButtonsParametr.h"
 #include "ui/_GPSParametr.h"
 #include "ui/_ToneFrequenzParametr.h"
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
 #include <memory>
@@ -77,6 +80,24 @@ RadioConfig sampleConfig()
     sequence.tones[0] = {1000, 500};
     sequence.tones[1] = {2400, 1200};
     sequence.tones[2] = {700, 800};
+    AnalogChannelArea &channels = config.analogChannel;
+    channels.count = 3;
+    const char *const names[] = {"Диспетчер", "Пост 2", "Резерв"};
+    for (int i = 0; i < 3; ++i) {
+        AnalogChannelArea::Entry &e = channels.entries[size_t(i)];
+        e.name = QString::fromUtf8(names[i]);
+        e.channelReceiv = quint16(1259 + 40 * i);
+        e.channelTransmit = quint16(1259 + 40 * i);
+        e.power = 1;
+        e.signalCalling1 = 2;
+        e.signalCalling2 = quint8(i % 3);
+        e.receivCanon = quint8(i);
+        e.receivTpl = 215; // 88.5 Hz
+        e.receivDcs = 19;  // 023
+        e.transmitSubton = quint8(i);
+        e.transmitTpl = 215;
+        e.transmitDcs = 19;
+    }
     return config;
 }
 
@@ -89,6 +110,8 @@ void loadSample(My_Ui::MainWindow *ui)
         page->tree()->expandAll();
         page->tree()->setCurrentIndex(page->signalModel()->signalItem(1));
     }
+    if (_AnalogChannelsParametr *page = ui->analogChannelsParametr.data())
+        page->table()->setCurrentIndex(page->channelModel()->index(1, 0));
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/MyUi_MainWindow.h"
 
+#include "channels/_AnalogChannelModel.h"
 #include "channels/_AnalogSignalModel.h"
 #include "core/SettingsContainer.h"
 #include "core/WholeFileWriter.h"
@@ -8,6 +9,7 @@
 #include "link/TV520K_COM_Protocol.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgressJob.h"
+#include "ui/_AnalogChannelsParametr.h"
 #include "ui/_ClockMonitoring.h"
 #include "ui/_ConfigButtonsParametr.h"
 #include "ui/_GPSParametr.h"
@@ -110,6 +112,7 @@ void MyUi_MainWindow::setupUi()
     buildManDownPage(smallFont, pageFont);
     buildGpsPage(smallFont, pageFont);
     buildNetworkPage(smallFont, pageFont);
+    linkTables();
 
     pageFrameLayout->addWidget(pageStack, 0, 0, 1, 1);
     w->setCentralWidget(centralWidget);
@@ -119,6 +122,13 @@ void MyUi_MainWindow::setupUi()
     createTabButtons();
 
     pageStack->setCurrentIndex(0);
+}
+
+// Each table that refers to rows of another follows it, once every page has made its table.
+void MyUi_MainWindow::linkTables()
+{
+    if (analogChannelsParametr)
+        analogChannelsParametr->channelModel()->setAnalogSignalModel(analogSignalModel());
 }
 
 QWidget *MyUi_MainWindow::addPage()
@@ -192,6 +202,26 @@ void MyUi_MainWindow::buildConfigButtonsPage(const QFont &smallFont, const QFont
     blockModels.set(Block::AnalogSignal, analogSignalModel());
 }
 
+void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &)
+{
+    pageAnalogChannels = new QWidget;
+    auto *grid = new QGridLayout(pageAnalogChannels);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pageAnalogChannels);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 1103, 668);
+    analogChannelsParametr.reset(new _AnalogChannelsParametr(this, contents));
+    scroll->setWidget(contents);
+    grid->addWidget(scroll, 0, 0, 1, 2);
+    pageStack->addWidget(pageAnalogChannels);
+    _AnalogChannelModel *model = analogChannelsParametr->channelModel();
+    blockModels.set(Block::AnalogChannel, model);
+    registerColumnWidths("AnalogChannels", model, analogChannelsParametr->table());
+}
+
 void MyUi_MainWindow::buildManDownPage(const QFont &, const QFont &pageFont)
 {
     pageManDown = new QWidget;
@@ -239,7 +269,6 @@ void MyUi_MainWindow::buildGpsPage(const QFont &smallFont, const QFont &pageFont
 void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
 void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &) { pagePositions = addPage(); }
 void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
-void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &) { pageAnalogChannels = addPage(); }
 void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &) { pageScanChannels = addPage(); }
 void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &) { pageContacts = addPage(); }
 void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &) { pageGroupContacts = addPage(); }

@@ -218,6 +218,7 @@ private:
     void addTabButton(const QString &text, bool checked);
     QString comButtonText(bool checked, const ComPortEntry &port) const;
     QWidget *addPage();
+    void linkTables();
 
     void buildAboutDevicePage(const QFont &smallFont, const QFont &pageFont);
     void buildParametersPage(const QFont &smallFont, const QFont &pageFont);

@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include <QFile>
+#include <QList>
 #include <QtEndian>
 
 namespace SettingsFile {
@@ -54,6 +55,41 @@ QByteArray read(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray withoutSections(const QByteArray &content, const QList<QByteArray> &keys)
+{
+    const QByteArray head = magic();
+    if (!content.startsWith(head))
+        return content;
+    QByteArray out = head;
+    int at = head.size();
+    while (at < content.size()) {
+        if (content.size() - at < 4)
+            return content;
+        const quint32 keyLength = qFromLittleEndian<quint32>(content.constData() + at);
+        if (keyLength < 1 || keyLength > quint32(content.size() - at - 8))
+            return content;
+        const QByteArray key = content.mid(at + 4, int(keyLength) - 1);
+        const quint32 size = qFromLittleEndian<quint32>(content.constData() + at + 4 + keyLength);
+        const int end = at + 8 + int(keyLength) + int(size);
+        if (size > quint32(content.size()) || end > content.size())
+            return content;
+        if (!keys.contains(key))
+            out += content.mid(at, end - at);
+        at = end;
+    }
+    return out;
+}
+
+QList<QByteArray> tableKeysBut(const QList<QByteArray> &kept)
+{
+    QList<QByteArray> keys;
+    for (const char *key : {"Channels", "DigitalChannels", "AnalogChannels", "Contact", "ExContact", "ContactGroups",
+                            "TextMessage", "ActionPress"})
+        if (!kept.contains(key))
+            keys << key;
+    return keys;
 }
 
 } // namespace SettingsFile
