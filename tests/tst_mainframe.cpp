@@ -245,7 +245,8 @@ private slots:
             if (models.has(block))
                 QCOMPARE(models.at(block)->metaObject()->className(), names[block]);
         }
-        QVERIFY(models.has(Block::AnalogSignal));
+        for (int block : {Block::AnalogChannel, Block::Contacts, Block::AnalogSignal, Block::ExtendetContacts})
+            QVERIFY2(models.has(block), qPrintable(QString::number(block)));
     }
 
     void screenScaleRoundsTheDpiFirst_data()

@@ -1,9 +1,12 @@
 // Saves what the main window shows, for a person to check the look:
-//   torva-screenshot OUT.png WIDTH HEIGHT [TAB] [--station] [--dialog com|file|about|progress] [--sample]
+//   torva-screenshot OUT.png WIDTH HEIGHT [TAB] [--station] [--dialog com|file|about|progress]
+//                    [--config] [--subtab N]
 // With --station a simulated station serves COM5 (a GPS fix and a tilted accelerometer), the
 // port is opened and the monitor of the shown page is switched on before the grab. With
-// --dialog the named dialog is shown over the window and grabbed instead. With --sample a small
-// configuration is loaded into the tables and a row of the shown page is selected.
+// --dialog the named dialog is shown over the window and grabbed instead. With --config the
+// tables hold a sample configuration and the shown table's second row is selected; --subtab
+// picks the inner tab of a page made of tabs.
+#include "core/RadioConfig.h"
 #include "link/ComPorts.h"
 #include "ui/MainWindow.h"
 #include "link/TV520K_COM_Protocol.h"
@@ -12,13 +15,7 @@
 #include "ui/ComPortDialog.h"
 #include "ui/DesktopSetup.h"
 #include "ui/MyUi_MainWindow.h"
-#include "channels/_AnalogSignalModel.h"
-#include "core/RadioConfig.h"
-#include "channels/_AnalogChannelModel.h"
-#include "ui/_AnalogChannelsParametr.h"
-#include "ui/_ConfigButtonsParametr.h"
 #include "ui/_GPSParametr.h"
-#include "ui/_ToneFrequenzParametr.h"
 #include "ui/_MonitoringAcselerometrParametr.h"
 
 #include <QApplication>
@@ -29,8 +26,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTest>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 #include <memory>
@@ -64,15 +62,26 @@ std::unique_ptr<QDialog> makeDialog(const QString &kind, MainWindow &window)
     }
     return nullptr;
 }
-// A few rows in the tables the pages show: a fixed call signal and a three-tone sequence.
+// A few rows in every table built so far, with long Cyrillic names.
 RadioConfig sampleConfig()
 {
-    RadioConfig config;
-    AnalogSignalArea &callSignals = config.analogSignal;
+    RadioConfig c;
+    const QStringList names = {QStringLiteral("Дежурная часть"), QStringLiteral("Иванов Пётр"),
+                               QStringLiteral("Все абоненты"), QStringLiteral("Смена Ш-2"), QStringLiteral("Склад №4")};
+    c.contacts.count = names.size();
+    for (int i = 0; i < names.size(); ++i)
+        c.contacts.entries[size_t(i)] = {names[i], quint8(i % 3), quint32(16777215 - i * 1111111)};
+    c.extendetContacts.count = 6;
+    c.extendetContacts.entries[0] = {QStringLiteral("АТС завода"), 0, QStringLiteral("12345678901234567890123456789012345678901234")};
+    c.extendetContacts.entries[1] = {QStringLiteral("Шлюз ИП"), 4, QStringLiteral("192.168.100.254")};
+    c.extendetContacts.entries[2] = {QStringLiteral("Город"), 1, QStringLiteral("84951234567")};
+    c.extendetContacts.entries[3] = {QStringLiteral("Линия связи"), 2, QStringLiteral("7")};
+    c.extendetContacts.entries[4] = {QStringLiteral("Диспетчер"), 3, QStringLiteral("2001")};
+    c.extendetContacts.entries[5] = {QStringLiteral("Сервер"), 5, QStringLiteral("2001:db8:0:0:0:0:ffff:1")};
+    // A fixed call signal and a three-tone sequence.
+    AnalogSignalArea &callSignals = c.analogSignal;
     callSignals.count = 2;
-    callSignals.entries[0].type = 2;
-    callSignals.entries[0].duration = 2;
-    callSignals.entries[0].count = 1;
+    callSignals.entries[0] = {2, 2, 1, {}};
     callSignals.entries[0].tones[0] = {2100, 2};
     AnalogSignalArea::Entry &sequence = callSignals.entries[1];
     sequence.type = AnalogSignalArea::kManualType;
@@ -80,38 +89,42 @@ RadioConfig sampleConfig()
     sequence.tones[0] = {1000, 500};
     sequence.tones[1] = {2400, 1200};
     sequence.tones[2] = {700, 800};
-    AnalogChannelArea &channels = config.analogChannel;
-    channels.count = 3;
-    const char *const names[] = {"Диспетчер", "Пост 2", "Резерв"};
-    for (int i = 0; i < 3; ++i) {
-        AnalogChannelArea::Entry &e = channels.entries[size_t(i)];
-        e.name = QString::fromUtf8(names[i]);
-        e.channelReceiv = quint16(1259 + 40 * i);
-        e.channelTransmit = quint16(1259 + 40 * i);
+    const QStringList channelNames = {QStringLiteral("Диспетчер"), QStringLiteral("Пост 2"), QStringLiteral("Резерв")};
+    c.analogChannel.count = channelNames.size();
+    for (int i = 0; i < channelNames.size(); ++i) {
+        AnalogChannelArea::Entry &e = c.analogChannel.entries[size_t(i)];
+        e.name = channelNames[i];
+        e.channelReceiv = e.channelTransmit = quint16(1259 + 40 * i);
         e.power = 1;
         e.signalCalling1 = 2;
-        e.signalCalling2 = quint8(i % 3);
-        e.receivCanon = quint8(i);
-        e.receivTpl = 215; // 88.5 Hz
-        e.receivDcs = 19;  // 023
-        e.transmitSubton = quint8(i);
-        e.transmitTpl = 215;
-        e.transmitDcs = 19;
+        e.signalCalling2 = quint8(i);
+        e.receivCanon = e.transmitSubton = quint8(i);
+        e.receivTpl = e.transmitTpl = 215; // 88.5 Hz
+        e.receivDcs = e.transmitDcs = 19;  // 023
     }
-    return config;
+    return c;
 }
 
-void loadSample(My_Ui::MainWindow *ui)
+// The inner tab of the shown page, then its second table row into the detail panel.
+void showSample(My_Ui::MainWindow *ui, int subtab)
 {
-    BlockModels models;
-    ui->getModels(models);
-    models.load(sampleConfig());
-    if (_ToneFrequenzParametr *page = ui->configButtonsParametr ? ui->configButtonsParametr->toneFrequenzParametr() : nullptr) {
-        page->tree()->expandAll();
-        page->tree()->setCurrentIndex(page->signalModel()->signalItem(1));
+    QWidget *page = ui->pages()->currentWidget();
+    if (auto *tabs = page->findChild<QTabWidget *>(); tabs && subtab >= 0 && subtab < tabs->count())
+        tabs->setCurrentIndex(subtab);
+    // A tree shows its rows opened.
+    for (QTreeView *tree : page->findChildren<QTreeView *>()) {
+        if (!tree->isVisible() || !tree->model() || tree->model()->rowCount() < 2)
+            continue;
+        tree->expandAll();
+        tree->setCurrentIndex(tree->model()->index(1, 0));
+        return;
     }
-    if (_AnalogChannelsParametr *page = ui->analogChannelsParametr.data())
-        page->table()->setCurrentIndex(page->channelModel()->index(1, 0));
+    for (QTableView *view : page->findChildren<QTableView *>()) {
+        if (!view->isVisible() || !view->model() || view->model()->rowCount() < 2)
+            continue;
+        view->selectionModel()->setCurrentIndex(view->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+        break;
+    }
 }
 } // namespace
 
@@ -122,7 +135,13 @@ int main(int argc, char *argv[])
     DesktopSetup::apply(app);
     QStringList args = app.arguments();
     const bool withStation = args.removeAll(QStringLiteral("--station")) > 0;
-    const bool withSample = args.removeAll(QStringLiteral("--sample")) > 0;
+    const bool withConfig = args.removeAll(QStringLiteral("--config")) > 0;
+    int subtab = 0;
+    if (const int at = args.indexOf(QStringLiteral("--subtab")); at >= 0 && at + 1 < args.size()) {
+        subtab = args[at + 1].toInt();
+        args.removeAt(at + 1);
+        args.removeAt(at);
+    }
     QString dialogKind;
     if (const int at = args.indexOf(QStringLiteral("--dialog")); at >= 0 && at + 1 < args.size()) {
         dialogKind = args[at + 1];
@@ -130,7 +149,7 @@ int main(int argc, char *argv[])
         args.removeAt(at);
     }
     if (args.size() < 4) {
-        fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT [TAB] [--station]\n", argv[0]);
+        fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT [TAB] [--station] [--config] [--subtab N]\n", argv[0]);
         return 2;
     }
 
@@ -153,12 +172,16 @@ int main(int argc, char *argv[])
     window.show();
     QTest::qWait(300);
     My_Ui::MainWindow *ui = window.uiObject();
-    if (withSample)
-        loadSample(ui);
     if (args.size() > 4) {
         const int tab = args[4].toInt();
         if (tab >= 0 && tab < ui->tabButtons.size())
             ui->tabButtons[tab]->click();
+    }
+    if (withConfig) {
+        RadioConfig config = sampleConfig();
+        window.fillModelsFromConfig(&config);
+        QTest::qWait(100);
+        showSample(ui, subtab);
     }
     if (withStation) {
         ui->setComPort(comPortFromNumber(sim->comNumber()));

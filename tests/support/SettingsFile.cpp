@@ -1,7 +1,6 @@
 #include "SettingsFile.h"
 
 #include <QFile>
-#include <QList>
 #include <QtEndian>
 
 namespace SettingsFile {
@@ -30,6 +29,37 @@ QByteArray comName(qint16 number)
     return section("COM_NAME", b);
 }
 
+QByteArray columnWidths(const QByteArray &key, const QList<QPair<QByteArray, quint16>> &columns)
+{
+    QByteArray payload;
+    for (const auto &column : columns) {
+        QByteArray u(2, 0);
+        qToLittleEndian(quint16(column.first.size()), u.data());
+        payload += u + column.first;
+        qToLittleEndian(column.second, u.data());
+        payload += u;
+    }
+    return section(key, payload);
+}
+
+QByteArray analogChannelWidths()
+{
+    return columnWidths("AnalogChannels",
+                        {{"Column_Name", 300}, {"Column_ChannelReceiv", 150}, {"Column_ChannelTransmit", 150},
+                         {"Column_Power", 110}, {"Column_SignalCalling1", 130}, {"Column_SignalCalling2", 130},
+                         {"Column_FreqStep", 110}, {"Column_CorrVoice", 140}, {"Column_Receiv_Canon", 185},
+                         {"Column_Receiv_TPL", 130}, {"Column_Receiv_DCS", 100}, {"Column_Receiv_InvDCS", 130},
+                         {"Column_Transmit_Subton", 110}, {"Column_Transmit_TPL", 140}, {"Column_Transmit_DCS", 120},
+                         {"Column_Transmit_InvDCS", 150}});
+}
+
+QByteArray builtTableWidths()
+{
+    return analogChannelWidths() +
+           columnWidths("Contact", {{"Column_Name", 300}, {"Column_Type", 170}, {"Column_DMR_ID", 150}}) +
+           columnWidths("ExContact", {{"Column_Name", 300}, {"Column_Type", 70}, {"Column_Address", 290}});
+}
+
 QByteArray recentFiles(const QStringList &paths)
 {
     QByteArray payload;
@@ -55,41 +85,6 @@ QByteArray read(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray withoutSections(const QByteArray &content, const QList<QByteArray> &keys)
-{
-    const QByteArray head = magic();
-    if (!content.startsWith(head))
-        return content;
-    QByteArray out = head;
-    int at = head.size();
-    while (at < content.size()) {
-        if (content.size() - at < 4)
-            return content;
-        const quint32 keyLength = qFromLittleEndian<quint32>(content.constData() + at);
-        if (keyLength < 1 || keyLength > quint32(content.size() - at - 8))
-            return content;
-        const QByteArray key = content.mid(at + 4, int(keyLength) - 1);
-        const quint32 size = qFromLittleEndian<quint32>(content.constData() + at + 4 + keyLength);
-        const int end = at + 8 + int(keyLength) + int(size);
-        if (size > quint32(content.size()) || end > content.size())
-            return content;
-        if (!keys.contains(key))
-            out += content.mid(at, end - at);
-        at = end;
-    }
-    return out;
-}
-
-QList<QByteArray> tableKeysBut(const QList<QByteArray> &kept)
-{
-    QList<QByteArray> keys;
-    for (const char *key : {"Channels", "DigitalChannels", "AnalogChannels", "Contact", "ExContact", "ContactGroups",
-                            "TextMessage", "ActionPress"})
-        if (!kept.contains(key))
-            keys << key;
-    return keys;
 }
 
 } // namespace SettingsFile

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -9,11 +11,14 @@ namespace SettingsFile {
 QByteArray magic();
 QByteArray section(const QByteArray &key, const QByteArray &payload);
 QByteArray comName(qint16 number);
+// A column-width section: {u16 name length; name; u16 width} per column.
+QByteArray columnWidths(const QByteArray &key, const QList<QPair<QByteArray, quint16>> &columns);
+// The analog channel table's section at its default widths.
+QByteArray analogChannelWidths();
+// The column-width sections of the tables the window builds, at their default widths, in file
+// order: what every settings file the window writes holds between COM_NAME and RECENT_FILES.
+QByteArray builtTableWidths();
 QByteArray recentFiles(const QStringList &paths);
 void write(const QString &path, const QByteArray &content);
 QByteArray read(const QString &path);
-// The content without the sections of the given keys (content that does not parse stays whole).
-QByteArray withoutSections(const QByteArray &content, const QList<QByteArray> &keys);
-// The column-width sections the window's own tables write, but those named.
-QList<QByteArray> tableKeysBut(const QList<QByteArray> &kept = {});
 } // namespace SettingsFile
