@@ -52,8 +52,14 @@ void SingleRecordPanelBase::prepareWidget(int column, const PanelBinding &b) con
     }
     if (b.rerangeSpin) {
         if (auto *spin = qobject_cast<QSpinBox *>(b.widget))
-            model->setupSpinEditor(model->index(0, column), spin);
+            rerangeSpin(column, spin);
     }
+}
+
+void SingleRecordPanelBase::rerangeSpin(int column, QSpinBox *spin) const
+{
+    if (SingleRecordModelBase *model = boundModel())
+        model->setupSpinEditor(model->index(0, column), spin);
 }
 
 void SingleRecordPanelBase::selection_table_row(int index)
@@ -76,6 +82,7 @@ void SingleRecordPanelBase::selection_table_row(int index)
     }
     selectedRow = index;
     takeWorkingCopy(index);
+    rowShowing();
     const bool enableFirst = enableBeforeSetter();
     for (int c = 0; c < int(bindings.size()); ++c) {
         const PanelBinding &b = bindings[size_t(c)];

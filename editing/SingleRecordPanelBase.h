@@ -8,6 +8,7 @@
 #include <QVector>
 #include <vector>
 
+class QSpinBox;
 class QWidget;
 class SingleRecordModelBase;
 
@@ -60,12 +61,16 @@ protected:
     // Per-panel departures: enabling before (instead of after) the setter, and what follows
     // the fill of a row or the refresh of one column.
     virtual bool enableBeforeSetter() const { return false; }
+    // Around the fill of a row (index 0 or more), once the working copy is taken.
+    virtual void rowShowing() {}
     virtual void rowShown() {}
     virtual void columnRefreshed(int column) { Q_UNUSED(column); }
 
     const PanelBinding *binding(int column) const;
     // Clears and refills a refilled combo box, re-ranges a re-ranged spin box.
     void prepareWidget(int column, const PanelBinding &b) const;
+    // The range of a re-ranged spin box; by default the model's editor set-up of the live row.
+    virtual void rerangeSpin(int column, QSpinBox *spin) const;
 
     QWidget *owner;
     QWidget *container;

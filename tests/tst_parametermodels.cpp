@@ -5,6 +5,7 @@
 #include "parameters/_HardwareInfoModel.h"
 #include "parameters/_ManDownModel.h"
 #include "parameters/_SoundEventModel.h"
+#include "parameters/_Tier3Model.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -43,6 +44,8 @@ ModelCase makeCase(const QString &set)
         return caseOf<_ManDownModel>();
     if (set == QLatin1String("coefficients"))
         return caseOf<_ClientCoefficientPowerModel>();
+    if (set == QLatin1String("tier3"))
+        return caseOf<_Tier3Model>();
     return caseOf<_ConfigNetModel>();
 }
 
@@ -76,6 +79,7 @@ private slots:
         QTest::newRow("man-down alarm") << "mandown" << 9;
         QTest::newRow("client power coefficients") << "coefficients" << 3;
         QTest::newRow("data network") << "network" << 14;
+        QTest::newRow("Tier III") << "tier3" << 36;
     }
 
     void oneRowAndNoChildren()
