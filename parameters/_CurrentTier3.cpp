@@ -61,7 +61,9 @@ _CurrentTier3::_CurrentTier3(QWidget *ownerWindow, QWidget *container, const QFo
     // Network.
     groupNetwork = new QGroupBox(QStringLiteral("Настройки сети:"), container);
     groupNetwork->setMinimumSize(410, 220);
-    groupNetwork->setMaximumSize(scaledPixels(410), scaledPixels(220));
+    // As high as its rows need in the font shown, never less than 220 px.
+    groupNetwork->setMaximumSize(scaledPixels(410), QWIDGETSIZE_MAX);
+    groupNetwork->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QGridLayout *grid = innerGrid(groupNetwork);
     QLabel *sizeLabel = label(QStringLiteral("Размер сети:"), groupNetwork);
     sizeLabel->setFont(widgetFont);
@@ -77,6 +79,9 @@ _CurrentTier3::_CurrentTier3(QWidget *ownerWindow, QWidget *container, const QFo
     txtSystemCode = new QTextEdit(groupNetwork);
     txtSystemCode->setReadOnly(true);
     txtSystemCode->setMaximumSize(QWIDGETSIZE_MAX, scaledPixels(25));
+    // One line that always fits: no scroll bars beside it.
+    txtSystemCode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtSystemCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     codeRow->addWidget(txtSystemCode);
     comboCategory = new QComboBox(groupNetwork);
     comboReceiveGroup = new QComboBox(groupNetwork);
@@ -130,9 +135,11 @@ _CurrentTier3::_CurrentTier3(QWidget *ownerWindow, QWidget *container, const QFo
         const TimerRow &row = timerRows[i];
         const int gridRow = i + 1; // row 0 stays empty
         QLabel *text = label(QString::fromUtf8(row.text), groupTimers);
-        text->setFixedSize(kTimerLabelWidth, row.height);
         if (gridRow == 1)
             text->setFont(widgetFont);
+        // A fixed size, widened where the font needs more than the station's own layout gives.
+        const QSize need = text->sizeHint();
+        text->setFixedSize(qMax(kTimerLabelWidth, need.width()), qMax(row.height, need.height()));
         grid->addWidget(text, gridRow, 0);
         QWidget *editor = nullptr;
         if (row.column == Tier3Record::ColT_dereg) {

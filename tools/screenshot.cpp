@@ -97,6 +97,20 @@ RadioConfig sampleConfig()
     c.configNet.endTime = {20, 30, 0, 30, 9, 25};
     c.configNet.sendInterval = {0, 5, 0, 0};
     c.configNet.maxSendInterval = {1, 30, 0, 0};
+    c.tier3.networkSize = 1;
+    c.tier3.networkNumber = 85;
+    c.tier3.dmrla = 3;
+    c.tier3.category = 1;
+    c.tier3.textCoding = 1;
+    c.tier3.T_dereg = 15;
+    c.tier3.TV_Item = 45;
+    c.tier3.T_EMERG_TIMER = 30;
+    c.tier3.T_MS_MS_TIMER = 4095;
+    c.tier3.T_DENREG = 0;
+    c.tier3.buttonCodes[0] = 5;
+    c.tier3.buttonCodes[3] = 6;
+    c.tier3.buttonCodes[1] = 0x0401;
+    c.tier3.buttonCodes[4] = 0x0502;
     // A fixed call signal and a three-tone sequence.
     AnalogSignalArea &callSignals = c.analogSignal;
     callSignals.count = 2;

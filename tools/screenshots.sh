@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Screenshots of the main window under Xvfb at the initial and at a narrow width, of the
-# parameter pages (tabs 0, 1, 12, 14), the contacts page (tab 8, both inner tabs), the call-signal
+# parameter pages (tabs 0, 1, 2, 12, 14), the contacts page (tab 8, both inner tabs), the call-signal
 # page (tab 3, a three-tone sequence plotted) and the analog channel page (tab 6) holding a sample
 # configuration, of the accelerometer (tab 12) and GPS (tab 13) pages with a simulated station
 # streaming live, and of the dialogs a person meets (COM port, file, About, progress).
@@ -26,10 +26,11 @@ for size in "1160 818" "640 600"; do
   set -- $size
   shot "$out/main-$1x$2-tab$tab.png" "$1" "$2" "$tab"
 done
-for page in 0 1 12 14; do
+for page in 0 1 2 12 14; do
   shot "$out/config-tab$page.png" 1160 818 "$page" --config
 done
 shot "$out/config-tab14-640x600.png" 640 600 14 --config
+shot "$out/config-tab2-640x600.png" 640 600 2 --config
 shot "$out/live-accelerometer.png" 1160 818 12 --station
 shot "$out/live-gps.png" 1160 818 13 --station
 shot "$out/live-gps-640x600.png" 640 600 13 --station

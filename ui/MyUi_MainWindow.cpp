@@ -16,6 +16,8 @@
 #include "parameters/_HardwareInfoModel.h"
 #include "parameters/_ManDownModel.h"
 #include "parameters/_SoundEventModel.h"
+#include "parameters/_Tier3Model.h"
+#include "parameters/_CurrentTier3.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgressJob.h"
 #include "contacts/_ContactsModel.h"
@@ -30,6 +32,7 @@
 #include "ui/_MonitoringAcselerometrParametr.h"
 #include "ui/_MonitoringParametr.h"
 #include "ui/_ParametrParametr.h"
+#include "ui/_Tier3Parametr.h"
 #include "ui/_ToneFrequenzParametr.h"
 
 #include <QAbstractButton>
@@ -212,6 +215,25 @@ void MyUi_MainWindow::buildParametersPage(const QFont &smallFont, const QFont &p
     blockModels.addPanelCommit(commitOf(parametrParametr->soundEventPanel()));
 }
 
+void MyUi_MainWindow::buildTier3Page(const QFont &smallFont, const QFont &pageFont)
+{
+    pageTier3 = new QWidget;
+    auto *grid = new QGridLayout(pageTier3);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pageTier3);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    grid->addWidget(scroll, 1, 0);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 778, 643);
+    tier3Parametr.reset(new _Tier3Parametr(this, ownerWindow, contents, smallFont, pageFont));
+    scroll->setWidget(contents);
+    pageStack->addWidget(pageTier3);
+    blockModels.set(Block::Tier3, tier3Parametr->tier3Model());
+    blockModels.addPanelCommit(commitOf(tier3Parametr->tier3Panel()));
+}
+
 void MyUi_MainWindow::buildConfigButtonsPage(const QFont &smallFont, const QFont &pageFont)
 {
     pageConfigButtons = new QWidget;
@@ -316,7 +338,6 @@ void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &)
 
 // The list and remaining parameter pages stay plain widgets in the stack until their tables and
 // panels are built into them.
-void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
 void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &) { pagePositions = addPage(); }
 void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
 void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &) { pageScanChannels = addPage(); }
