@@ -232,10 +232,20 @@ private slots:
 
     void modelsComeInBlockOrder()
     {
+        // A block either has no model yet or the model of its own table.
+        static const char *const kModelClass[Block::Count] = {
+            "_HardwareInfoModel", "_GeneralParametrModel", "_SoundEventModel", "_PositionModel",
+            "_DigitalChannelModel", "_AnalogChannelModel", "_ContactsModel", "_ReceivGroupsModel",
+            "_ScanChannelModel", "_ManDownModel", "_AnalogSignalModel", "_Tier3Model",
+            "_ExtendetContactsModel", "_TextMessagesModel", "_FastClickActionModel",
+            "_ClientCoefficientPowerModel", "_ConfigNetModel"};
         BlockModels models;
         ui()->getModels(models);
-        for (int block = 0; block < Block::Count; ++block)
-            QVERIFY(!models.has(block)); // no table has its model yet
+        QVERIFY(models.has(Block::TextMessages));
+        for (int block = 0; block < Block::Count; ++block) {
+            if (models.has(block))
+                QCOMPARE(models.at(block)->metaObject()->className(), kModelClass[block]);
+        }
     }
 
     void screenScaleRoundsTheDpiFirst_data()

@@ -309,7 +309,7 @@ private slots:
             w.uiObject()->addRecentFile(QStringLiteral("/tmp/Станция б.tv520k"));
             w.uiObject()->addRecentFile(QStringLiteral("/tmp/a.tv520k"));
         }
-        const QByteArray written = SettingsFile::read(MainWindow::kSettingsFileName);
+        const QByteArray written = SettingsFile::withoutColumnWidths(SettingsFile::read(MainWindow::kSettingsFileName));
         QCOMPARE(written.toHex(), (SettingsFile::magic() + SettingsFile::comName(9) +
                                    SettingsFile::recentFiles({"/tmp/a.tv520k", "/tmp/Станция б.tv520k"}))
                                       .toHex());
@@ -505,7 +505,8 @@ private slots:
             w.uiObject()->actionClearList->trigger();
             QCOMPARE(w.uiObject()->menuRecent->actions().size(), 1);
         }
-        QCOMPARE(SettingsFile::read(MainWindow::kSettingsFileName), SettingsFile::magic() + SettingsFile::comName(-1));
+        QCOMPARE(SettingsFile::withoutColumnWidths(SettingsFile::read(MainWindow::kSettingsFileName)),
+                 SettingsFile::magic() + SettingsFile::comName(-1));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ui/MyUi_MainWindow.h"
 
+#include "contacts/_TextMessagesModel.h"
 #include "core/SettingsContainer.h"
 #include "core/WholeFileWriter.h"
 #include "editing/ListModelBase.h"
@@ -12,6 +13,7 @@
 #include "ui/_MonitoringAcselerometrParametr.h"
 #include "ui/_MonitoringParametr.h"
 #include "ui/_ParametrParametr.h"
+#include "ui/_TextMessagesParametr.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -213,6 +215,15 @@ void MyUi_MainWindow::buildGpsPage(const QFont &smallFont, const QFont &pageFont
     pageStack->addWidget(pageGps);
 }
 
+void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &)
+{
+    pageTextMessages = new QWidget;
+    textMessagesParametr.reset(new _TextMessagesParametr(this, pageTextMessages));
+    pageStack->addWidget(pageTextMessages);
+    blockModels.set(Block::TextMessages, textMessagesParametr->model());
+    registerColumnWidths("TextMessage", textMessagesParametr->model(), textMessagesParametr->view());
+}
+
 // The list and remaining parameter pages stay plain widgets in the stack until their tables and
 // panels are built into them.
 void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
@@ -223,7 +234,6 @@ void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &) { pa
 void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &) { pageScanChannels = addPage(); }
 void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &) { pageContacts = addPage(); }
 void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &) { pageGroupContacts = addPage(); }
-void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &) { pageTextMessages = addPage(); }
 void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &) { pageFastAction = addPage(); }
 void MyUi_MainWindow::buildNetworkPage(const QFont &, const QFont &) { pageNetwork = addPage(); }
 

@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include <QFile>
+#include <QList>
 #include <QtEndian>
 
 namespace SettingsFile {
@@ -54,6 +55,31 @@ QByteArray read(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray withoutColumnWidths(const QByteArray &content)
+{
+    static const QList<QByteArray> widthKeys{"Channels", "DigitalChannels", "AnalogChannels", "Contact",
+                                             "ExContact", "ContactGroups", "TextMessage", "ActionPress"};
+    if (!content.startsWith(magic()))
+        return content;
+    QByteArray kept = magic();
+    int at = magic().size();
+    while (at + 4 <= content.size()) {
+        const int keyBytes = int(qFromLittleEndian<quint32>(content.constData() + at));
+        const int sizeAt = at + 4 + keyBytes;
+        if (keyBytes < 1 || sizeAt + 4 > content.size())
+            break;
+        const int payloadBytes = qFromLittleEndian<qint32>(content.constData() + sizeAt);
+        const int end = sizeAt + 4 + payloadBytes;
+        if (payloadBytes < 0 || end > content.size())
+            break;
+        const QByteArray key = content.mid(at + 4, keyBytes - 1);
+        if (!widthKeys.contains(key))
+            kept += content.mid(at, end - at);
+        at = end;
+    }
+    return kept + content.mid(at);
 }
 
 } // namespace SettingsFile
