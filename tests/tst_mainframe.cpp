@@ -241,7 +241,8 @@ private slots:
             "_ClientCoefficientPowerModel", "_ConfigNetModel"};
         BlockModels models;
         ui()->getModels(models);
-        QVERIFY(models.has(Block::TextMessages));
+        for (int block : {Block::Contacts, Block::ExtendetContacts, Block::TextMessages})
+            QVERIFY(models.has(block));
         for (int block = 0; block < Block::Count; ++block) {
             if (models.has(block))
                 QCOMPARE(models.at(block)->metaObject()->className(), kModelClass[block]);

@@ -1,7 +1,6 @@
 #include "SettingsFile.h"
 
 #include <QFile>
-#include <QList>
 #include <QtEndian>
 
 namespace SettingsFile {
@@ -30,6 +29,26 @@ QByteArray comName(qint16 number)
     return section("COM_NAME", b);
 }
 
+QByteArray columnWidths(const QByteArray &key, const QList<QPair<QByteArray, quint16>> &columns)
+{
+    QByteArray payload;
+    for (const auto &column : columns) {
+        QByteArray u(2, 0);
+        qToLittleEndian(quint16(column.first.size()), u.data());
+        payload += u + column.first;
+        qToLittleEndian(column.second, u.data());
+        payload += u;
+    }
+    return section(key, payload);
+}
+
+QByteArray builtTableWidths()
+{
+    return columnWidths("Contact", {{"Column_Name", 300}, {"Column_Type", 170}, {"Column_DMR_ID", 150}}) +
+           columnWidths("ExContact", {{"Column_Name", 300}, {"Column_Type", 70}, {"Column_Address", 290}}) +
+           columnWidths("TextMessage", {{"Column_Message", 500}});
+}
+
 QByteArray recentFiles(const QStringList &paths)
 {
     QByteArray payload;
@@ -55,31 +74,6 @@ QByteArray read(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray withoutColumnWidths(const QByteArray &content)
-{
-    static const QList<QByteArray> widthKeys{"Channels", "DigitalChannels", "AnalogChannels", "Contact",
-                                             "ExContact", "ContactGroups", "TextMessage", "ActionPress"};
-    if (!content.startsWith(magic()))
-        return content;
-    QByteArray kept = magic();
-    int at = magic().size();
-    while (at + 4 <= content.size()) {
-        const int keyBytes = int(qFromLittleEndian<quint32>(content.constData() + at));
-        const int sizeAt = at + 4 + keyBytes;
-        if (keyBytes < 1 || sizeAt + 4 > content.size())
-            break;
-        const int payloadBytes = qFromLittleEndian<qint32>(content.constData() + sizeAt);
-        const int end = sizeAt + 4 + payloadBytes;
-        if (payloadBytes < 0 || end > content.size())
-            break;
-        const QByteArray key = content.mid(at + 4, keyBytes - 1);
-        if (!widthKeys.contains(key))
-            kept += content.mid(at, end - at);
-        at = end;
-    }
-    return kept + content.mid(at);
 }
 
 } // namespace SettingsFile

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +11,13 @@ namespace SettingsFile {
 QByteArray magic();
 QByteArray section(const QByteArray &key, const QByteArray &payload);
 QByteArray comName(qint16 number);
+// A column-width section: {u16 name length; name; u16 width} per column.
+QByteArray columnWidths(const QByteArray &key, const QList<QPair<QByteArray, quint16>> &columns);
+// The column-width sections of the tables the window builds, at their default widths, in file
+// order: what every settings file the window writes holds between COM_NAME and RECENT_FILES.
+QByteArray builtTableWidths();
 QByteArray recentFiles(const QStringList &paths);
 void write(const QString &path, const QByteArray &content);
 QByteArray read(const QString &path);
-// The content with the tables' column-width sections taken out (the tables the window builds
-// change as pages gain tables; the port and recent files stay).
-QByteArray withoutColumnWidths(const QByteArray &content);
+
 } // namespace SettingsFile
