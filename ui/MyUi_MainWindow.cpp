@@ -1,5 +1,8 @@
 #include "ui/MyUi_MainWindow.h"
 
+#include "contacts/_CurrentReceivGroups.h"
+#include "contacts/_GroupContactsModel.h"
+#include "contacts/_ReceivGroupsModel.h"
 #include "contacts/_TextMessagesModel.h"
 #include "core/SettingsContainer.h"
 #include "core/WholeFileWriter.h"
@@ -16,6 +19,7 @@
 #include "ui/_GPSParametr.h"
 #include "ui/_MonitoringAcselerometrParametr.h"
 #include "ui/_MonitoringParametr.h"
+#include "ui/_GroupContactsParametr.h"
 #include "ui/_ParametrParametr.h"
 #include "ui/_TextMessagesParametr.h"
 
@@ -113,6 +117,7 @@ void MyUi_MainWindow::setupUi()
     buildManDownPage(smallFont, pageFont);
     buildGpsPage(smallFont, pageFont);
     buildNetworkPage(smallFont, pageFont);
+    linkTables();
 
     pageFrameLayout->addWidget(pageStack, 0, 0, 1, 1);
     w->setCentralWidget(centralWidget);
@@ -122,6 +127,13 @@ void MyUi_MainWindow::setupUi()
     createTabButtons();
 
     pageStack->setCurrentIndex(0);
+}
+
+void MyUi_MainWindow::linkTables()
+{
+    _ContactsModel *contacts = contactsParametr->contactsModel();
+    groupContactsParametr->model()->setContactsModel(contacts);
+    groupContactsParametr->panel()->setContactsModel(contacts);
 }
 
 QWidget *MyUi_MainWindow::addPage()
@@ -219,6 +231,16 @@ void MyUi_MainWindow::buildGpsPage(const QFont &smallFont, const QFont &pageFont
     pageStack->addWidget(pageGps);
 }
 
+void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &)
+{
+    pageGroupContacts = new QWidget;
+    groupContactsParametr.reset(new _GroupContactsParametr(this, pageGroupContacts));
+    pageStack->addWidget(pageGroupContacts);
+    blockModels.set(Block::ReceivGroups, groupContactsParametr->model());
+    _CurrentReceivGroups *panel = groupContactsParametr->panel();
+    registerColumnWidths("ContactGroups", panel->addressBook(), panel->addressBookView());
+}
+
 void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &)
 {
     pageTextMessages = new QWidget;
@@ -255,7 +277,6 @@ void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &) { pagePos
 void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
 void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &) { pageAnalogChannels = addPage(); }
 void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &) { pageScanChannels = addPage(); }
-void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &) { pageGroupContacts = addPage(); }
 void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &) { pageFastAction = addPage(); }
 void MyUi_MainWindow::buildNetworkPage(const QFont &, const QFont &) { pageNetwork = addPage(); }
 

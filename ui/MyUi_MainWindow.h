@@ -233,6 +233,8 @@ private:
     void buildManDownPage(const QFont &smallFont, const QFont &pageFont);
     void buildGpsPage(const QFont &smallFont, const QFont &pageFont);
     void buildNetworkPage(const QFont &smallFont, const QFont &pageFont);
+    // The models that refer to another table's rows follow it; made once every page exists.
+    void linkTables();
 
     // The start/stop controls of the four monitors, null while their page does not exist.
     _MonitoringParametr *parameterMonitor() const;

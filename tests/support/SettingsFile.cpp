@@ -46,6 +46,7 @@ QByteArray builtTableWidths()
 {
     return columnWidths("Contact", {{"Column_Name", 300}, {"Column_Type", 170}, {"Column_DMR_ID", 150}}) +
            columnWidths("ExContact", {{"Column_Name", 300}, {"Column_Type", 70}, {"Column_Address", 290}}) +
+           columnWidths("ContactGroups", {{"Column_Name", 130}, {"Column_DMRID", 120}}) +
            columnWidths("TextMessage", {{"Column_Message", 500}});
 }
 
