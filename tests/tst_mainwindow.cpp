@@ -428,8 +428,10 @@ private slots:
                                        QByteArray::fromHex("00 12000000 0e00") + "Column_Message" + QByteArray::fromHex("2c01");
         const QByteArray contactGroups =
             SettingsFile::columnWidths("ContactGroups", {{"Column_Name", 130}, {"Column_DMRID", 120}});
+        const QByteArray actionPress = SettingsFile::columnWidths(
+            "ActionPress", {{"Column_Type", 150}, {"Column_Contact", 150}, {"Column_Message", 300}});
         QCOMPARE(content.toHex(), (SettingsFile::magic() + noPort + contact + exContact + contactGroups + textMessage +
-                                   SettingsFile::recentFiles({"/a"}))
+                                   actionPress + SettingsFile::recentFiles({"/a"}))
                                       .toHex());
     }
 

@@ -1,6 +1,7 @@
 #include "ui/MyUi_MainWindow.h"
 
 #include "contacts/_CurrentReceivGroups.h"
+#include "contacts/_FastClickActionModel.h"
 #include "contacts/_GroupContactsModel.h"
 #include "contacts/_ReceivGroupsModel.h"
 #include "contacts/_TextMessagesModel.h"
@@ -19,6 +20,7 @@
 #include "ui/_GPSParametr.h"
 #include "ui/_MonitoringAcselerometrParametr.h"
 #include "ui/_MonitoringParametr.h"
+#include "ui/_FastActionParametr.h"
 #include "ui/_GroupContactsParametr.h"
 #include "ui/_ParametrParametr.h"
 #include "ui/_TextMessagesParametr.h"
@@ -134,6 +136,10 @@ void MyUi_MainWindow::linkTables()
     _ContactsModel *contacts = contactsParametr->contactsModel();
     groupContactsParametr->model()->setContactsModel(contacts);
     groupContactsParametr->panel()->setContactsModel(contacts);
+    _FastClickActionModel *actions = fastActionParametr->model();
+    actions->setContactsModel(contacts);
+    actions->setExtendetContactsModel(exContactsParametr->extendetContactsModel());
+    actions->setTextMessagesModel(textMessagesParametr->model());
 }
 
 QWidget *MyUi_MainWindow::addPage()
@@ -269,6 +275,15 @@ void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &)
     registerColumnWidths("ExContact", exContactsParametr->extendetContactsModel(), exContactsParametr->tableView());
 }
 
+void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &)
+{
+    pageFastAction = new QWidget;
+    fastActionParametr.reset(new _FastActionParametr(this, pageFastAction));
+    pageStack->addWidget(pageFastAction);
+    blockModels.set(Block::FastClickAction, fastActionParametr->model());
+    registerColumnWidths("ActionPress", fastActionParametr->model(), fastActionParametr->view());
+}
+
 // The list and remaining parameter pages stay plain widgets in the stack until their tables and
 // panels are built into them.
 void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
@@ -277,7 +292,6 @@ void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &) { pagePos
 void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
 void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &) { pageAnalogChannels = addPage(); }
 void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &) { pageScanChannels = addPage(); }
-void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &) { pageFastAction = addPage(); }
 void MyUi_MainWindow::buildNetworkPage(const QFont &, const QFont &) { pageNetwork = addPage(); }
 
 void MyUi_MainWindow::createActions()

@@ -90,7 +90,8 @@ RadioConfig build(int contacts, int channels, int groups, int members, int scans
         e.type = quint8(i % 3);
         e.contactTable = 0;
         e.contactRow = contacts ? quint8(i % contacts) : 255;
-        e.message = messages ? quint8(i % messages) : 255;
+        // Only a message action names a message; the editor clears it for calls.
+        e.message = messages && e.type == 2 ? quint8(i % messages) : 255;
     }
     for (int p = 0; p < PositionArea::kPositions; ++p) {
         PositionArea::Entry &e = c.position.entries[size_t(p)];
