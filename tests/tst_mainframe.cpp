@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <map>
 #include <memory>
 
 // The window frame: tab strip, menus and tool bar.
@@ -232,21 +233,23 @@ private slots:
 
     void modelsComeInBlockOrder()
     {
-        // A block either has no model yet or the model of its own table.
-        static const char *const kModelClass[Block::Count] = {
+        BlockModels models;
+        ui()->getModels(models);
+        // Each table that exists sits at its block's place.
+        const char *const names[Block::Count] = {
             "_HardwareInfoModel", "_GeneralParametrModel", "_SoundEventModel", "_PositionModel",
             "_DigitalChannelModel", "_AnalogChannelModel", "_ContactsModel", "_ReceivGroupsModel",
             "_ScanChannelModel", "_ManDownModel", "_AnalogSignalModel", "_Tier3Model",
             "_ExtendetContactsModel", "_TextMessagesModel", "_FastClickActionModel",
             "_ClientCoefficientPowerModel", "_ConfigNetModel"};
-        BlockModels models;
-        ui()->getModels(models);
-        for (int block : {Block::Contacts, Block::ExtendetContacts, Block::TextMessages})
-            QVERIFY(models.has(block));
         for (int block = 0; block < Block::Count; ++block) {
             if (models.has(block))
-                QCOMPARE(models.at(block)->metaObject()->className(), kModelClass[block]);
+                QCOMPARE(models.at(block)->metaObject()->className(), names[block]);
         }
+        for (int block : {Block::HardwareInfo, Block::SoundEvent, Block::AnalogChannel, Block::Contacts, Block::ManDown,
+                          Block::AnalogSignal, Block::ExtendetContacts, Block::ReceivGroups,
+                          Block::TextMessages, Block::FastClickAction, Block::ClientCoefficientPower, Block::ConfigNet})
+            QVERIFY2(models.has(block), qPrintable(QString::number(block)));
     }
 
     void screenScaleRoundsTheDpiFirst_data()

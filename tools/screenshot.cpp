@@ -4,8 +4,8 @@
 // With --station a simulated station serves COM5 (a GPS fix and a tilted accelerometer), the
 // port is opened and the monitor of the shown page is switched on before the grab. With
 // --dialog the named dialog is shown over the window and grabbed instead. With --config the
-// tables hold a sample configuration and the shown table's second row is selected; --subtab
-// picks the inner tab of a page made of tabs.
+// tables and parameter pages hold a sample configuration and the shown table's second row is
+// selected; --subtab picks the inner tab of a page made of tabs.
 #include "core/RadioConfig.h"
 #include "link/ComPorts.h"
 #include "ui/MainWindow.h"
@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPixmap>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -61,7 +63,8 @@ std::unique_ptr<QDialog> makeDialog(const QString &kind, MainWindow &window)
     }
     return nullptr;
 }
-// A few rows in every table built so far, with long Cyrillic names.
+// A few rows in every table built so far, with long Cyrillic names, and parameters of its own
+// on every parameter page.
 RadioConfig sampleConfig()
 {
     RadioConfig c;
@@ -77,6 +80,47 @@ RadioConfig sampleConfig()
     c.extendetContacts.entries[3] = {QStringLiteral("Линия связи"), 2, QStringLiteral("7")};
     c.extendetContacts.entries[4] = {QStringLiteral("Диспетчер"), 3, QStringLiteral("2001")};
     c.extendetContacts.entries[5] = {QStringLiteral("Сервер"), 5, QStringLiteral("2001:db8:0:0:0:0:ffff:1")};
+    c.hardwareInfo.serialNumber = QStringLiteral("TV0123456789");
+    c.hardwareInfo.softwareVersion = QStringLiteral("TORVA Р-520К");
+    c.hardwareInfo.month = 9;
+    c.hardwareInfo.year = 24;
+    c.soundEvent.events[1].value = 1;
+    c.manDown.volume = 12;
+    c.manDown.repeatPeriod = 120;
+    c.manDown.blockingTime = 5;
+    c.manDown.alarmParameters[0] = {1, 1, 5, 3, 2};
+    c.configNet.subnet = 10;
+    c.configNet.registrationId = 0x0A0B0C;
+    c.configNet.gpsCriterion = 3;
+    c.configNet.distance = 500;
+    c.configNet.startTime = {8, 0, 0, 1, 9, 25};
+    c.configNet.endTime = {20, 30, 0, 30, 9, 25};
+    c.configNet.sendInterval = {0, 5, 0, 0};
+    c.configNet.maxSendInterval = {1, 30, 0, 0};
+    // A fixed call signal and a three-tone sequence.
+    AnalogSignalArea &callSignals = c.analogSignal;
+    callSignals.count = 2;
+    callSignals.entries[0] = {2, 2, 1, {}};
+    callSignals.entries[0].tones[0] = {2100, 2};
+    AnalogSignalArea::Entry &sequence = callSignals.entries[1];
+    sequence.type = AnalogSignalArea::kManualType;
+    sequence.count = 3;
+    sequence.tones[0] = {1000, 500};
+    sequence.tones[1] = {2400, 1200};
+    sequence.tones[2] = {700, 800};
+    const QStringList channelNames = {QStringLiteral("Диспетчер"), QStringLiteral("Пост 2"), QStringLiteral("Резерв")};
+    c.analogChannel.count = channelNames.size();
+    for (int i = 0; i < channelNames.size(); ++i) {
+        AnalogChannelArea::Entry &e = c.analogChannel.entries[size_t(i)];
+        e.name = channelNames[i];
+        e.channelReceiv = e.channelTransmit = quint16(1259 + 40 * i);
+        e.power = 1;
+        e.signalCalling1 = 2;
+        e.signalCalling2 = quint8(i);
+        e.receivCanon = e.transmitSubton = quint8(i);
+        e.receivTpl = e.transmitTpl = 215; // 88.5 Hz
+        e.receivDcs = e.transmitDcs = 19;  // 023
+    }
     return c;
 }
 
@@ -86,6 +130,14 @@ void showSample(My_Ui::MainWindow *ui, int subtab)
     QWidget *page = ui->pages()->currentWidget();
     if (auto *tabs = page->findChild<QTabWidget *>(); tabs && subtab >= 0 && subtab < tabs->count())
         tabs->setCurrentIndex(subtab);
+    // A tree shows its rows opened.
+    for (QTreeView *tree : page->findChildren<QTreeView *>()) {
+        if (!tree->isVisible() || !tree->model() || tree->model()->rowCount() < 2)
+            continue;
+        tree->expandAll();
+        tree->setCurrentIndex(tree->model()->index(1, 0));
+        return;
+    }
     for (QTableView *view : page->findChildren<QTableView *>()) {
         if (!view->isVisible() || !view->model() || view->model()->rowCount() < 2)
             continue;
@@ -147,6 +199,8 @@ int main(int argc, char *argv[])
     if (withConfig) {
         RadioConfig config = sampleConfig();
         window.fillModelsFromConfig(&config);
+        if (QLineEdit *version = ui->softwareVersionEdit())
+            version->setText(QStringLiteral("2:10:1"));
         QTest::qWait(100);
         showSample(ui, subtab);
     }
