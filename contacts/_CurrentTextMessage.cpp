@@ -41,3 +41,13 @@ void _CurrentTextMessage::on_btnSetMessage_clicked()
 {
     applyEdits();
 }
+
+void _CurrentTextMessage::rowShown()
+{
+    edtMessage->setCursorPosition(0);
+}
+
+void _CurrentTextMessage::columnRefreshed(int)
+{
+    edtMessage->setCursorPosition(0);
+}

@@ -22,6 +22,11 @@ public slots:
     void destroy_model_text_message();
     void on_btnSetMessage_clicked();
 
+protected:
+    // A long message is shown from its beginning.
+    void rowShown() override;
+    void columnRefreshed(int column) override;
+
 private:
     QLabel *lblMessage = nullptr;
     QLineEdit *edtMessage = nullptr;

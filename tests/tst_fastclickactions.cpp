@@ -6,6 +6,7 @@
 #include "contacts/_ExtendetContactsModel.h"
 #include "contacts/_FastClickActionModel.h"
 #include "contacts/_TextMessagesModel.h"
+#include "core/ListVersionBlocks.h"
 #include "core/RadioConfig.h"
 #include "editing/BlockModels.h"
 
@@ -53,6 +54,7 @@ private slots:
     void loadBringsEveryActionIntoTheLists();
     void storeRoundTripsTheActions();
     void copyAndDeleteAll();
+    void danglingReferencesNeverReachTheBlock();
 
     void panelStartsEmpty();
     void panelAppliesExactlyTheCombos();
@@ -353,6 +355,34 @@ void TestFastClickActions::copyAndDeleteAll()
     QVERIFY(!model->appendCopy(5));
     QVERIFY(model->deleteAllRows());
     QCOMPARE(model->rowCount(), 0);
+}
+
+void TestFastClickActions::danglingReferencesNeverReachTheBlock()
+{
+    // Rows as a load leaves them before their check: a Tier III row and a message that are not there.
+    FastClickActionArea area;
+    area.count = 4;
+    area.entries[0] = {0, 1, 5, 255, 0};
+    area.entries[1] = {2, 0, 0, 9, 0};
+    area.entries[2] = {2, 1, 0, 1, 0};
+    area.entries[3] = {1, 0, 2, 255, 0};
+    model->beginReset();
+    model->loadFromConfig(area);
+    model->endReset();
+
+    RadioConfig config;
+    BlockModels models;
+    models.set(Block::Contacts, contacts.get());
+    models.set(Block::ExtendetContacts, tier3.get());
+    models.set(Block::TextMessages, messages.get());
+    models.set(Block::FastClickAction, model.get());
+    models.store(config);
+    ListVersionBlocks table;
+    table.prepareForSave(0);
+    std::vector<EncodedBlock> blocks;
+    QString error;
+    QVERIFY(config.encodeConfig(blocks, error, table, false));
+    QCOMPARE(blocks[Block::FastClickAction].data.toHex(), QByteArray("0000" "02" "02010001" "010002ff"));
 }
 
 // ---- panel --------------------------------------------------------------------

@@ -221,6 +221,7 @@ void TestTextMessages::cellEditedInTheTableReplacesThePanelText()
     QCOMPARE(panel->messageEdit()->text(), QStringLiteral("не применено"));
     model->setData(model->index(0, 0), QStringLiteral("из таблицы"));
     QCOMPARE(panel->messageEdit()->text(), QStringLiteral("из таблицы"));
+    QCOMPARE(panel->messageEdit()->cursorPosition(), 0); // a long text reads from its beginning
 }
 
 void TestTextMessages::pageRefusesTheSeventeenthMessage()
