@@ -1,6 +1,8 @@
 #include "parameters/_Tier3Model.h"
 
+#include "contacts/_ReceivGroupsModel.h"
 #include "core/RadioConfig.h"
+#include "editing/RowReference.h"
 #include "parameters/_CurrentTier3.h"
 
 #include <QComboBox>
@@ -79,6 +81,13 @@ QStringList rejectedChannelTimes()
 
 _Tier3Model::_Tier3Model(QWidget *owner, QObject *parent)
     : SingleRecordModel<Tier3Record>(owner, Tier3Record::kColumns, parent)
+    , receivGroupsModel(this, [] {
+        ModelFollower::Slots s;
+        s.destroyed = SLOT(destroy_model_receiv_contact());
+        s.rowsInserted = SLOT(receiv_contact_row_add(QModelIndex,int,int));
+        s.rowsRemoved = SLOT(receiv_contact_row_del(QModelIndex,int,int));
+        return s;
+    }())
 {
     receiveGroupTexts = QStringList{kNoGroupText};
     networkSizeTexts = QStringList{QStringLiteral("Очень маленькая"), QStringLiteral("Маленькая"),
@@ -126,6 +135,62 @@ void _Tier3Model::setupDoubleSpinEditor(const QModelIndex &index, QDoubleSpinBox
 {
     if (inRange(index) && editor)
         currentRecord->setupDoubleSpinColumn(index.column(), editor);
+}
+
+void _Tier3Model::updateReferenceLists()
+{
+    receiveGroupTexts = QStringList{kNoGroupText};
+    if (QAbstractItemModel *groups = receivGroupsModel.model())
+        for (int g = 1; g <= groups->rowCount(); ++g)
+            receiveGroupTexts << QString::number(g);
+}
+
+void _Tier3Model::setReceivGroupsModel(_ReceivGroupsModel *model)
+{
+    receivGroupsModel.follow(model);
+}
+
+void _Tier3Model::receiveGroupChanged()
+{
+    const QModelIndex cell = index(0, Tier3Record::ColReceiveGroup);
+    emit dataChanged(cell, cell);
+}
+
+void _Tier3Model::receiv_contact_row_add(const QModelIndex &, int start, int end)
+{
+    if (end < start || start < 0 || !receivGroupsModel.model())
+        return;
+    const int groups = listedGroups();
+    const int added = end - start + 1;
+    emit pre_changed_column(Tier3Record::ColReceiveGroup);
+    quint8 &group = currentRecord->receiveGroup;
+    if (start < groups) {
+        // A row the byte cannot name is no group.
+        if (group != Tier3Record::kNoGroup && group >= start && group + added >= Tier3Record::kNoGroup)
+            group = Tier3Record::kNoGroup;
+        RowShift{RowShift::Inserted, start, end}.apply(group, Tier3Record::kNoGroup);
+    }
+    for (int g = groups + 1; g <= groups + added; ++g)
+        receiveGroupTexts << QString::number(g);
+    receiveGroupChanged();
+}
+
+void _Tier3Model::receiv_contact_row_del(const QModelIndex &, int start, int end)
+{
+    const int groups = listedGroups();
+    if (!receivGroupsModel.model() || groups == 0 || end < start || start < 0 || start >= groups)
+        return;
+    emit pre_changed_column(Tier3Record::ColReceiveGroup);
+    const int last = qMin(end, groups - 1);
+    // The numbers stay contiguous: the last ones go.
+    receiveGroupTexts.erase(receiveGroupTexts.end() - (last - start + 1), receiveGroupTexts.end());
+    RowShift{RowShift::Removed, start, last}.apply(currentRecord->receiveGroup, Tier3Record::kNoGroup);
+    receiveGroupChanged();
+}
+
+void _Tier3Model::destroy_model_receiv_contact()
+{
+    receivGroupsModel.forget();
 }
 
 void _Tier3Model::loadFromConfig(const Tier3Area &area)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/areas/Tier3Area.h"
+#include "editing/ModelFollower.h"
 #include "editing/SingleRecordModel.h"
 #include "parameters/Tier3Record.h"
 
 #include <QStringList>
 
 class _CurrentTier3;
+class _ReceivGroupsModel;
 
 // Block 11: the Tier III (trunked network) parameters: the system identity, category,
 // receive group, text coding, the 14 buttons of the Tier III mode and the protocol timers.
@@ -35,6 +37,8 @@ public:
     QString buttonChoiceText(int column, ButtonFunctionCode code) const;
 
     void setupDoubleSpinEditor(const QModelIndex &index, QDoubleSpinBox *editor) const override;
+    // The lists read again from the tables followed (every read and load, before the checks).
+    void updateReferenceLists() override;
 
     void loadFromConfig(const Tier3Area &area);
     void storeToConfig(Tier3Area &area) const;
@@ -46,11 +50,25 @@ public:
 
     void attachPanel(const QSharedPointer<_CurrentTier3> &panel);
 
+    // The tables the choice lists are made from; each is followed from then on.
+    void setReceivGroupsModel(_ReceivGroupsModel *model);
+    QAbstractItemModel *receivGroupsTable() const { return receivGroupsModel.model(); }
+
 signals:
     // Just before a column's value or list changes because another table changed.
     void pre_changed_column(int column);
 
+public slots:
+    void receiv_contact_row_add(const QModelIndex &parent, int start, int end);
+    void receiv_contact_row_del(const QModelIndex &parent, int start, int end);
+    void destroy_model_receiv_contact();
+
 private:
+    // The groups listed after "Откл.".
+    int listedGroups() const { return receiveGroupTexts.size() - 1; }
+    void receiveGroupChanged();
+
+    ModelFollower receivGroupsModel;
     QStringList networkSizeTexts;
     QStringList categoryTexts;
     QStringList receiveGroupTexts;

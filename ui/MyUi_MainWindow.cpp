@@ -176,6 +176,8 @@ void MyUi_MainWindow::linkTables()
     actions->setContactsModel(contacts);
     actions->setExtendetContactsModel(exContactsParametr->extendetContactsModel());
     actions->setTextMessagesModel(textMessagesParametr->model());
+    _Tier3Model *tier3 = tier3Parametr->tier3Model();
+    tier3->setReceivGroupsModel(groupContactsParametr->model());
 }
 
 QWidget *MyUi_MainWindow::addPage()
