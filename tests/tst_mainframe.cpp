@@ -238,6 +238,7 @@ private slots:
         // Block order; the tables whose pages are not built yet have no model.
         const std::map<int, QString> built = {
             {Block::HardwareInfo, "_HardwareInfoModel"},
+            {Block::GeneralParametr, "_GeneralParametrModel"},
             {Block::SoundEvent, "_SoundEventModel"},
             {Block::Contacts, "_ContactsModel"},
             {Block::ManDown, "_ManDownModel"},

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the main window under Xvfb at the initial and at a narrow width, of the
-# parameter pages (tabs 0, 1, 12, 14) and the contacts page (tab 8, both inner tabs) holding a
-# sample configuration, of the accelerometer (tab 12) and GPS (tab 13) pages with a simulated
+# parameter pages (tabs 0, 1, 12, 13, 14), the button page (tab 3, both inner tabs) and the
+# contacts page (tab 8, both inner tabs) holding a sample configuration, of the accelerometer (tab 12) and GPS (tab 13) pages with a simulated
 # station streaming live, and of the dialogs a person meets (COM port, file, About, progress).
 #   tools/screenshots.sh [OUTDIR] [TAB]
 set -euo pipefail
@@ -29,6 +29,11 @@ for page in 0 1 12 14; do
   shot "$out/config-tab$page.png" 1160 818 "$page" --config
 done
 shot "$out/config-tab14-640x600.png" 640 600 14 --config
+shot "$out/buttons-analog.png" 1160 818 3 --config --subtab 0
+shot "$out/buttons-digital.png" 1160 818 3 --config --subtab 1
+# Long contact entries widen the button boxes: at 1160 the page scrolls, here all 14 show.
+shot "$out/buttons-digital-1280.png" 1280 818 3 --config --subtab 1
+shot "$out/config-tab13.png" 1160 818 13 --config
 shot "$out/live-accelerometer.png" 1160 818 12 --station
 shot "$out/live-gps.png" 1160 818 13 --station
 shot "$out/live-gps-640x600.png" 640 600 13 --station

@@ -8,6 +8,8 @@
 #include "parameters/_ClientCoefficientPowerModel.h"
 #include "parameters/_ConfigNetModel.h"
 #include "parameters/_CurrentConfigNet.h"
+#include "parameters/_CurrentGeneralParametr.h"
+#include "parameters/_GeneralParametrModel.h"
 #include "parameters/_CurrentHardwareInfo.h"
 #include "parameters/_CurrentManDown.h"
 #include "parameters/_CurrentSoundEvent.h"
@@ -117,6 +119,9 @@ void MyUi_MainWindow::setupUi()
     pageStack->setFont(smallFont);
     pageStack->setAutoFillBackground(false);
 
+    // Pages 1, 3, 12 and 13 build its sections.
+    currentGeneralParametr.reset(new _CurrentGeneralParametr(w));
+
     // Read only and never shown: held for the block list like every other block.
     clientCoefficientPowerModel.reset(new _ClientCoefficientPowerModel(w));
     blockModels.set(Block::ClientCoefficientPower, clientCoefficientPowerModel.data());
@@ -136,6 +141,16 @@ void MyUi_MainWindow::setupUi()
     buildManDownPage(smallFont, pageFont);
     buildGpsPage(smallFont, pageFont);
     buildNetworkPage(smallFont, pageFont);
+
+    // After the pages: binding the panel reaches the widgets they have just built.
+    generalParametrModel.reset(new _GeneralParametrModel(w));
+    generalParametrModel->attachPanel(currentGeneralParametr);
+    generalParametrModel->setContactsModel(contactsParametr->contactsModel());
+    generalParametrModel->setFastClickActionModel(nullptr);
+    blockModels.set(Block::GeneralParametr, generalParametrModel.data());
+    // The network page follows the station's own DMR ID.
+    connect(currentGeneralParametr.data(), SIGNAL(spnDMR_ID_valueChanged(int)), currentConfigNet.data(),
+            SLOT(change_my_dmr_id(int)));
 
     pageFrameLayout->addWidget(pageStack, 0, 0, 1, 1);
     w->setCentralWidget(centralWidget);
@@ -192,6 +207,8 @@ void MyUi_MainWindow::buildParametersPage(const QFont &smallFont, const QFont &p
     auto *contents = new QWidget;
     contents->setGeometry(0, 0, 1088, 677);
     parametrParametr.reset(new _ParametrParametr(this, station, contents, smallFont, pageFont));
+    // Panels commit in this order: hardware information, general parameters, sound events, ...
+    blockModels.addPanelCommit(commitOf(currentGeneralParametr.data()));
     scroll->setWidget(contents);
     layout->addWidget(scroll);
     pageStack->addWidget(pageParameters);
@@ -266,7 +283,28 @@ void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &)
 // The list and remaining parameter pages stay plain widgets in the stack until their tables and
 // panels are built into them.
 void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
-void MyUi_MainWindow::buildConfigButtonsPage(const QFont &, const QFont &) { pageConfigButtons = addPage(); }
+void MyUi_MainWindow::buildConfigButtonsPage(const QFont &smallFont, const QFont &pageFont)
+{
+    pageConfigButtons = new QWidget;
+    auto *layout = new QVBoxLayout(pageConfigButtons);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pageConfigButtons);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 1103, 668);
+    auto *grid = new QGridLayout(contents);
+    grid->setSpacing(6);
+    grid->setContentsMargins(0, 0, 0, 0);
+    // The button tabs in row 0; the call signals take row 1.
+    currentGeneralParametr->buildButtonsSection(contents, smallFont, pageFont);
+    grid->addWidget(currentGeneralParametr->buttonTabs(), 0, 0);
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+    scroll->setWidget(contents);
+    layout->addWidget(scroll);
+    pageStack->addWidget(pageConfigButtons);
+}
 void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &) { pagePositions = addPage(); }
 void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
 void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &) { pageAnalogChannels = addPage(); }
