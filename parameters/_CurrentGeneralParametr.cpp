@@ -1,5 +1,6 @@
 #include "parameters/_CurrentGeneralParametr.h"
 
+#include "parameters/ButtonChoiceCombo.h"
 #include "parameters/_GeneralParametrModel.h"
 
 #include <QCheckBox>
@@ -159,8 +160,8 @@ QWidget *_CurrentGeneralParametr::buildButtonsTab(int firstColumn, const QFont &
         auto *grid = new QGridLayout(group);
         grid->setSpacing(6);
         grid->setContentsMargins(11, 11, 11, 11);
-        // The combo boxes grow with their longest entry; the group grows with them (its
-        // content never needs less than 400 x 150) and the page scrolls.
+        // The group grows with its combo boxes (its content never needs less than 400 x 150)
+        // and the page scrolls.
         grid->setSizeConstraint(QLayout::SetMinimumSize);
         int column = 1;
         for (const QString &heading : {QStringLiteral("Короткое нажатие"), QStringLiteral("Длинное нажатие")}) {
@@ -175,11 +176,9 @@ QWidget *_CurrentGeneralParametr::buildButtonsTab(int firstColumn, const QFont &
             label->setFont(widgetFont);
             grid->addWidget(label, i + 1, 0);
             for (int press = 0; press < 2; ++press) {
-                auto *combo = new QComboBox(group);
+                // Contact names make long entries: the box shows its whole choice.
+                auto *combo = new ButtonChoiceCombo(group);
                 combo->setFont(widgetFont);
-                // Contact names make long entries: the closed box shows its whole choice.
-                combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-                combo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
                 grid->addWidget(combo, i + 1, press + 1);
                 const int c = firstColumn + (press == 0 ? shortOffset : longOffset) + i;
                 buttonCombos[size_t(c - R::ColFirstButton)] = combo;

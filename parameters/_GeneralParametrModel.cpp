@@ -1,5 +1,6 @@
 #include "parameters/_GeneralParametrModel.h"
 
+#include "channels/_AnalogSignalModel.h"
 #include "contacts/_ContactsModel.h"
 #include "core/RadioConfig.h"
 #include "parameters/_CurrentGeneralParametr.h"
@@ -208,6 +209,11 @@ void _GeneralParametrModel::followSignals(QAbstractItemModel *model)
 void _GeneralParametrModel::followContacts(QAbstractItemModel *model)
 {
     contactsModel.follow(model);
+}
+
+void _GeneralParametrModel::setAnalogSignalModel(_AnalogSignalModel *model)
+{
+    followSignals(model);
 }
 
 void _GeneralParametrModel::setContactsModel(_ContactsModel *model)

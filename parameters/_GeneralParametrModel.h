@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+class _AnalogSignalModel;
 class _ContactsModel;
 class _CurrentGeneralParametr;
 class _FastClickActionModel;
@@ -40,6 +41,8 @@ public:
     // One column of the panel's copy into the live row (a pending button choice).
     void setRecordColumn(int row, const RecordPointer &record, int column);
 
+    // Call signals (their tone rows are no references) and contacts.
+    void setAnalogSignalModel(_AnalogSignalModel *model);
     void setContactsModel(_ContactsModel *model);
     // The general buttons offer no one-touch actions.
     void setFastClickActionModel(_FastClickActionModel *model);

@@ -4,6 +4,7 @@
 #include "support/ConfigFixture.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/StationWindow.h"
+#include "channels/_AnalogSignalModel.h"
 #include "contacts/_ContactsModel.h"
 #include "core/RadioConfig.h"
 #include "editing/BlockModels.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -39,6 +41,7 @@ struct Bench {
     QWidget buttons;
     QWidget gps;
     QWidget accelerometer;
+    _AnalogSignalModel signalTable{&owner};
     _ContactsModel contacts{&owner};
     QSharedPointer<_CurrentGeneralParametr> panel;
     QSharedPointer<_GeneralParametrModel> model;
@@ -60,9 +63,11 @@ struct Bench {
     void wire()
     {
         model->attachPanel(panel);
+        model->setAnalogSignalModel(&signalTable);
         model->setContactsModel(&contacts);
         model->setFastClickActionModel(nullptr);
         blocks.set(Block::GeneralParametr, model.data());
+        blocks.set(Block::AnalogSignal, &signalTable);
         blocks.set(Block::Contacts, &contacts);
         blocks.addPanelCommit([this] { panel->commitEdits(); });
     }
@@ -117,6 +122,7 @@ private slots:
     void setsConvertAndKeepToTheirRanges();
     void longPressShowsAPointInEveryLocale();
     void roundTripsTheArea();
+    void buttonCodesFollowTheCallSignals();
     void buttonCodesFollowTheContacts();
     void aRenameRefreshesTheListsAndATypeChangeDoesNot();
     void announcesEachColumnBeforeItChanges();
@@ -129,6 +135,7 @@ private slots:
     void anUncommittedChoiceKeepsItsContact();
     void anEditIsLostOnAReadAndKeptOnASave();
     void unboundPanelStillForwardsTheSquelch();
+    void aButtonBoxShowsItsWholeChoice();
 
     void anEditedButtonReachesTheStationAndACloneWritesDmrIdZero();
 };
@@ -305,15 +312,16 @@ void TestGeneralParametr::roundTripsTheArea()
 {
     Bench b;
     b.addContacts({"Петров"});
+    QVERIFY(b.signalTable.appendRow());
     const RadioConfig in = configWith([](GeneralParametrArea &a) {
         a.dmrId = 123456;
         a.gpsPollTime = 5;
         a.accelPollTime = 200;
         for (int i = 0; i < GeneralParametrArea::kButtonCodes; ++i)
             a.buttonCodes[size_t(i)] = i < 14 ? 4 : 2;
-        a.buttonCodes[0] = 0;
+        a.buttonCodes[0] = 0x0200;
         a.buttonCodes[14] = 0x0400;
-        a.buttonCodes[15] = 0;
+        a.buttonCodes[15] = 0x0100;
         a.longPressTime = 150;
         a.micGain = 7;
         a.headsetMicGain = 9;
@@ -326,8 +334,9 @@ void TestGeneralParametr::roundTripsTheArea()
     RadioConfig loaded = in;
     loaded.contacts.count = 1;
     loaded.contacts.entries[0].name = QStringLiteral("Петров");
+    loaded.analogSignal.count = 1;
     b.load(loaded);
-    QCOMPARE(b.cell(3).toString(), kOff);
+    QCOMPARE(b.cell(3).toString(), QStringLiteral("Сигнал вызова \"А\" - № 1"));
     QCOMPARE(b.cell(17).toString(), contactText("Петров"));
     const GeneralParametrArea out = b.stored().generalParametr;
     QCOMPARE(out.dmrId, in.generalParametr.dmrId);
@@ -345,12 +354,47 @@ void TestGeneralParametr::roundTripsTheArea()
     QCOMPARE(out.agc, in.generalParametr.agc);
 }
 
+void TestGeneralParametr::buttonCodesFollowTheCallSignals()
+{
+    Bench b;
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(b.signalTable.appendRow());
+    QVERIFY(b.model->setData(b.model->index(0, 3), b.combo(3)->findText("Сигнал вызова \"А\" - № 2")));
+    QVERIFY(b.model->setData(b.model->index(0, 5), b.combo(5)->findText("Сигнал вызова \"А\" - № 3")));
+    QVERIFY(b.model->setData(b.model->index(0, 17), b.combo(17)->findText("Сигнал вызова № 3")));
+    QCOMPARE(b.code(3), quint16(0x0201));
+    QCOMPARE(b.code(5), quint16(0x0202));
+
+    // A tone of a manual signal is a child row: nothing to renumber.
+    QSignalSpy announced(b.model.data(), SIGNAL(pre_changed_column_in_function_buttons(int)));
+    QVERIFY(b.signalTable.setData(b.signalTable.signalItem(0, 1), 4));
+    QVERIFY(b.signalTable.addTone(b.signalTable.signalItem(0)));
+    QVERIFY(b.signalTable.deleteTone(b.signalTable.toneItem(0, 0)));
+    QCOMPARE(announced.count(), 0);
+
+    QVERIFY(b.signalTable.deleteSignal(b.signalTable.signalItem(1)));
+    QCOMPARE(b.code(3), quint16(0));
+    QCOMPARE(b.code(5), quint16(0x0201));
+    QCOMPARE(b.code(17), quint16(0x0101));
+    QCOMPARE(b.cell(5).toString(), QStringLiteral("Сигнал вызова \"А\" - № 2"));
+    QCOMPARE(b.combo(5)->currentText(), QStringLiteral("Сигнал вызова \"А\" - № 2"));
+    QCOMPARE(b.combo(3)->currentText(), kOff);
+    QCOMPARE(announced.count(), 28);
+
+    // An appended signal changes no code; the lists gain its entries.
+    QVERIFY(b.signalTable.appendRow());
+    QCOMPARE(b.code(5), quint16(0x0201));
+    QCOMPARE(b.combo(9)->count(), 2 + 3 * 3);
+}
+
 void TestGeneralParametr::buttonCodesFollowTheContacts()
 {
     Bench b;
     b.addContacts({"к0", "к1", "к2", "к3", "к4", "к5"});
+    QVERIFY(b.signalTable.appendRow());
     QVERIFY(b.model->setData(b.model->index(0, 17), b.combo(17)->findText(contactText("к5"))));
-    QVERIFY(b.model->setData(b.model->index(0, 18), b.combo(18)->findText("Блокировка Mandown")));
+    QVERIFY(b.model->setData(b.model->index(0, 18), b.combo(18)->findText("Сигнал вызова № 1")));
+    QVERIFY(b.model->setData(b.model->index(0, 19), b.combo(19)->findText("Блокировка Mandown")));
     QVERIFY(b.model->setData(b.model->index(0, 20), b.combo(20)->findText(contactText("к4"))));
     QCOMPARE(b.code(17), quint16(0x0405));
     QCOMPARE(b.code(20), quint16(0x0404));
@@ -358,17 +402,21 @@ void TestGeneralParametr::buttonCodesFollowTheContacts()
     QVERIFY(b.contacts.deleteRow(3));
     QCOMPARE(b.code(17), quint16(0x0404));
     QCOMPARE(b.code(20), quint16(0x0403));
-    QCOMPARE(b.code(18), quint16(2));
+    QCOMPARE(b.code(18), quint16(0x0100));
     QVERIFY(b.contacts.deleteRow(4));
     QCOMPARE(b.code(17), quint16(0));
-    QCOMPARE(b.code(18), quint16(2));
+    QCOMPARE(b.code(18), quint16(0x0100));
+    QCOMPARE(b.code(19), quint16(2));
     QCOMPARE(b.combo(17)->currentText(), kOff);
     QCOMPARE(b.combo(20)->currentText(), contactText("к4"));
 
-    // All at once: without call signals either, the lists fall back to build order.
     QVERIFY(b.contacts.deleteAllRows());
     QCOMPARE(b.code(20), quint16(0));
-    QCOMPARE(b.code(18), quint16(2));
+    QCOMPARE(b.code(18), quint16(0x0100));
+    QCOMPARE(b.combo(21)->count(), 6);
+    // Without call signals either, the lists fall back to build order.
+    QVERIFY(b.signalTable.deleteSignal(b.signalTable.signalItem(0)));
+    QCOMPARE(b.code(18), quint16(0));
     QCOMPARE(b.combo(21)->count(), 5);
     QCOMPARE(b.combo(21)->itemText(2), QStringLiteral("Остановка локомотива"));
 }
@@ -577,6 +625,24 @@ void TestGeneralParametr::unboundPanelStillForwardsTheSquelch()
     QCOMPARE(int(b.model->current()->squelchThreshold), 160);
 }
 
+void TestGeneralParametr::aButtonBoxShowsItsWholeChoice()
+{
+    Bench b;
+    b.addContacts({"Дежурная часть 1"});
+    QComboBox *combo = b.combo(20);
+    const QString longest = contactText("Дежурная часть 1");
+    const int before = combo->minimumSizeHint().width();
+    combo->setCurrentIndex(combo->findText(longest));
+    QVERIFY(combo->minimumSizeHint().width() > combo->fontMetrics().horizontalAdvance(longest));
+    QVERIFY(combo->minimumSizeHint().width() > before);
+    // The list shows every entry whole, whatever is chosen.
+    combo->setCurrentIndex(0);
+    b.buttons.show();
+    combo->showPopup();
+    QVERIFY(combo->view()->minimumWidth() > combo->fontMetrics().horizontalAdvance(longest));
+    combo->hidePopup();
+}
+
 void TestGeneralParametr::anEditedButtonReachesTheStationAndACloneWritesDmrIdZero()
 {
     StationWindow station(false);
@@ -602,6 +668,7 @@ void TestGeneralParametr::anEditedButtonReachesTheStationAndACloneWritesDmrIdZer
 
     QComboBox *combo = panel.buttonCombo(18);
     combo->setCurrentIndex(combo->findText(contactText("Абонент 2")));
+    panel.buttonCombo(3)->setCurrentIndex(panel.buttonCombo(3)->findText("Сигнал вызова \"Б\" - № 2"));
     panel.buttonCombo(6)->setCurrentIndex(panel.buttonCombo(6)->findText("Тестирование микрофона"));
     station.sim.blocks().clearLog();
     window.on_action_write_triggered();
@@ -615,6 +682,7 @@ void TestGeneralParametr::anEditedButtonReachesTheStationAndACloneWritesDmrIdZer
     // As read, but for the two buttons.
     RadioConfig expected;
     QCOMPARE(int(expected.decodeBlock(1, blocks[1])), 0);
+    expected.generalParametr.buttonCodes[0] = 0x0301;
     expected.generalParametr.buttonCodes[3] = 6;
     expected.generalParametr.buttonCodes[15] = 0x0402;
     for (int i = 0; i < GeneralParametrArea::kButtonCodes; ++i)

@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -92,9 +93,13 @@ RadioConfig sampleConfig()
     c.generalParametr.buttonCodes[0] = 4;
     c.generalParametr.buttonCodes[1] = 4;
     c.generalParametr.buttonCodes[3] = 7;
-    for (int i = 14; i < 28; ++i)
-        c.generalParametr.buttonCodes[size_t(i)] = quint16(0x0400 | (i % 5)); // digital mode: contacts
-    c.generalParametr.buttonCodes[17] = 7;
+    c.generalParametr.buttonCodes[2] = 0x0201; // call signal A of row 1
+    c.generalParametr.buttonCodes[8] = 0x0100;
+    c.generalParametr.buttonCodes[12] = 0x0301;
+    // Digital mode, radio short, radio long, headset short, headset long: contacts among them.
+    const quint16 digital[14] = {0x0400, 2, 0x0404, 7, 1, 0, 0x0401, 0x0402, 0, 0x0100, 6, 0, 2, 0};
+    for (int i = 0; i < 14; ++i)
+        c.generalParametr.buttonCodes[size_t(14 + i)] = digital[i];
     c.soundEvent.events[1].value = 1;
     c.manDown.volume = 12;
     c.manDown.repeatPeriod = 120;
@@ -108,6 +113,30 @@ RadioConfig sampleConfig()
     c.configNet.endTime = {20, 30, 0, 30, 9, 25};
     c.configNet.sendInterval = {0, 5, 0, 0};
     c.configNet.maxSendInterval = {1, 30, 0, 0};
+    // A fixed call signal and a three-tone sequence.
+    AnalogSignalArea &callSignals = c.analogSignal;
+    callSignals.count = 2;
+    callSignals.entries[0] = {2, 2, 1, {}};
+    callSignals.entries[0].tones[0] = {2100, 2};
+    AnalogSignalArea::Entry &sequence = callSignals.entries[1];
+    sequence.type = AnalogSignalArea::kManualType;
+    sequence.count = 3;
+    sequence.tones[0] = {1000, 500};
+    sequence.tones[1] = {2400, 1200};
+    sequence.tones[2] = {700, 800};
+    const QStringList channelNames = {QStringLiteral("Диспетчер"), QStringLiteral("Пост 2"), QStringLiteral("Резерв")};
+    c.analogChannel.count = channelNames.size();
+    for (int i = 0; i < channelNames.size(); ++i) {
+        AnalogChannelArea::Entry &e = c.analogChannel.entries[size_t(i)];
+        e.name = channelNames[i];
+        e.channelReceiv = e.channelTransmit = quint16(1259 + 40 * i);
+        e.power = 1;
+        e.signalCalling1 = 2;
+        e.signalCalling2 = quint8(i);
+        e.receivCanon = e.transmitSubton = quint8(i);
+        e.receivTpl = e.transmitTpl = 215; // 88.5 Hz
+        e.receivDcs = e.transmitDcs = 19;  // 023
+    }
     return c;
 }
 
@@ -117,6 +146,14 @@ void showSample(My_Ui::MainWindow *ui, int subtab)
     QWidget *page = ui->pages()->currentWidget();
     if (auto *tabs = page->findChild<QTabWidget *>(); tabs && subtab >= 0 && subtab < tabs->count())
         tabs->setCurrentIndex(subtab);
+    // A tree shows its rows opened.
+    for (QTreeView *tree : page->findChildren<QTreeView *>()) {
+        if (!tree->isVisible() || !tree->model() || tree->model()->rowCount() < 2)
+            continue;
+        tree->expandAll();
+        tree->setCurrentIndex(tree->model()->index(1, 0));
+        return;
+    }
     for (QTableView *view : page->findChildren<QTableView *>()) {
         if (!view->isVisible() || !view->model() || view->model()->rowCount() < 2)
             continue;

@@ -1,5 +1,7 @@
 #include "ui/MyUi_MainWindow.h"
 
+#include "channels/_AnalogChannelModel.h"
+#include "channels/_AnalogSignalModel.h"
 #include "core/SettingsContainer.h"
 #include "core/WholeFileWriter.h"
 #include "editing/ListModelBase.h"
@@ -21,13 +23,16 @@
 #include "contacts/_ContactsModel.h"
 #include "contacts/_ExtendetContactsModel.h"
 #include "ui/_AcselerometrParametr.h"
+#include "ui/_AnalogChannelsParametr.h"
 #include "ui/_ClockMonitoring.h"
+#include "ui/_ConfigButtonsParametr.h"
 #include "ui/_ContactsParametr.h"
 #include "ui/_ExContactsParametr.h"
 #include "ui/_GPSParametr.h"
 #include "ui/_MonitoringAcselerometrParametr.h"
 #include "ui/_MonitoringParametr.h"
 #include "ui/_ParametrParametr.h"
+#include "ui/_ToneFrequenzParametr.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -141,16 +146,10 @@ void MyUi_MainWindow::setupUi()
     buildManDownPage(smallFont, pageFont);
     buildGpsPage(smallFont, pageFont);
     buildNetworkPage(smallFont, pageFont);
-
     // After the pages: binding the panel reaches the widgets they have just built.
     generalParametrModel.reset(new _GeneralParametrModel(w));
-    generalParametrModel->attachPanel(currentGeneralParametr);
-    generalParametrModel->setContactsModel(contactsParametr->contactsModel());
-    generalParametrModel->setFastClickActionModel(nullptr);
     blockModels.set(Block::GeneralParametr, generalParametrModel.data());
-    // The network page follows the station's own DMR ID.
-    connect(currentGeneralParametr.data(), SIGNAL(spnDMR_ID_valueChanged(int)), currentConfigNet.data(),
-            SLOT(change_my_dmr_id(int)));
+    linkTables();
 
     pageFrameLayout->addWidget(pageStack, 0, 0, 1, 1);
     w->setCentralWidget(centralWidget);
@@ -160,6 +159,20 @@ void MyUi_MainWindow::setupUi()
     createTabButtons();
 
     pageStack->setCurrentIndex(0);
+}
+
+// Each table that refers to rows of another follows it, once every page has made its table.
+void MyUi_MainWindow::linkTables()
+{
+    generalParametrModel->attachPanel(currentGeneralParametr);
+    generalParametrModel->setAnalogSignalModel(analogSignalModel());
+    generalParametrModel->setContactsModel(contactsParametr ? contactsParametr->contactsModel() : nullptr);
+    generalParametrModel->setFastClickActionModel(nullptr);
+    if (analogChannelsParametr)
+        analogChannelsParametr->channelModel()->setAnalogSignalModel(analogSignalModel());
+    // The network page follows the station's own DMR ID.
+    connect(currentGeneralParametr.data(), SIGNAL(spnDMR_ID_valueChanged(int)), currentConfigNet.data(),
+            SLOT(change_my_dmr_id(int)));
 }
 
 QWidget *MyUi_MainWindow::addPage()
@@ -214,6 +227,44 @@ void MyUi_MainWindow::buildParametersPage(const QFont &smallFont, const QFont &p
     pageStack->addWidget(pageParameters);
     blockModels.set(Block::SoundEvent, parametrParametr->soundEventModel());
     blockModels.addPanelCommit(commitOf(parametrParametr->soundEventPanel()));
+}
+
+void MyUi_MainWindow::buildConfigButtonsPage(const QFont &smallFont, const QFont &pageFont)
+{
+    pageConfigButtons = new QWidget;
+    auto *layout = new QVBoxLayout(pageConfigButtons);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pageConfigButtons);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 1103, 668);
+    configButtonsParametr.reset(new _ConfigButtonsParametr(this, contents, smallFont, pageFont));
+    scroll->setWidget(contents);
+    layout->addWidget(scroll);
+    pageStack->addWidget(pageConfigButtons);
+    blockModels.set(Block::AnalogSignal, analogSignalModel());
+}
+
+void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &)
+{
+    pageAnalogChannels = new QWidget;
+    auto *grid = new QGridLayout(pageAnalogChannels);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pageAnalogChannels);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 1103, 668);
+    analogChannelsParametr.reset(new _AnalogChannelsParametr(this, contents));
+    scroll->setWidget(contents);
+    grid->addWidget(scroll, 0, 0, 1, 2);
+    pageStack->addWidget(pageAnalogChannels);
+    _AnalogChannelModel *model = analogChannelsParametr->channelModel();
+    blockModels.set(Block::AnalogChannel, model);
+    registerColumnWidths("AnalogChannels", model, analogChannelsParametr->table());
 }
 
 void MyUi_MainWindow::buildManDownPage(const QFont &, const QFont &pageFont)
@@ -283,31 +334,8 @@ void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &)
 // The list and remaining parameter pages stay plain widgets in the stack until their tables and
 // panels are built into them.
 void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
-void MyUi_MainWindow::buildConfigButtonsPage(const QFont &smallFont, const QFont &pageFont)
-{
-    pageConfigButtons = new QWidget;
-    auto *layout = new QVBoxLayout(pageConfigButtons);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(pageConfigButtons);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    auto *contents = new QWidget;
-    contents->setGeometry(0, 0, 1103, 668);
-    auto *grid = new QGridLayout(contents);
-    grid->setSpacing(6);
-    grid->setContentsMargins(0, 0, 0, 0);
-    // The button tabs in row 0; the call signals take row 1.
-    currentGeneralParametr->buildButtonsSection(contents, smallFont, pageFont);
-    grid->addWidget(currentGeneralParametr->buttonTabs(), 0, 0);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
-    scroll->setWidget(contents);
-    layout->addWidget(scroll);
-    pageStack->addWidget(pageConfigButtons);
-}
 void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &) { pagePositions = addPage(); }
 void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
-void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &) { pageAnalogChannels = addPage(); }
 void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &) { pageScanChannels = addPage(); }
 void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &) { pageGroupContacts = addPage(); }
 void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &) { pageTextMessages = addPage(); }
@@ -556,6 +584,12 @@ void MyUi_MainWindow::getModels(BlockModels &models)
 void MyUi_MainWindow::commitPanels()
 {
     blockModels.commitPanels();
+}
+
+_AnalogSignalModel *MyUi_MainWindow::analogSignalModel() const
+{
+    _ToneFrequenzParametr *signalsPage = configButtonsParametr ? configButtonsParametr->toneFrequenzParametr() : nullptr;
+    return signalsPage ? signalsPage->signalModel() : nullptr;
 }
 
 _ClockMonitoring *MyUi_MainWindow::clockMonitoring() const
