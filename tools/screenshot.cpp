@@ -90,6 +90,7 @@ RadioConfig sampleConfig()
     c.generalParametr.longPressTime = 170;
     c.generalParametr.agc = 0;
     c.generalParametr.micGain = 6;
+    c.generalParametr.headsetMicGain = 10;
     c.generalParametr.buttonCodes[0] = 4;
     c.generalParametr.buttonCodes[1] = 4;
     c.generalParametr.buttonCodes[3] = 7;
