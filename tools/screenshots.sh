@@ -2,9 +2,10 @@
 # Screenshots of the main window under Xvfb at the initial and at a narrow width, of the
 # parameter pages (tabs 0, 1, 12, 13, 14), the contacts page (tab 8, both inner tabs), the
 # button page (tab 3, both inner tabs of the programmable buttons, a three-tone call signal
-# plotted) and the analog channel page (tab 6) holding a sample configuration, of the
-# accelerometer (tab 12) and GPS (tab 13) pages with a simulated station streaming live, and of
-# the dialogs a person meets (COM port, file, About, progress).
+# plotted), the analog channel page (tab 6) and the receive-group, text-message and one-touch
+# pages (tabs 9, 10, 11) holding a sample configuration, of the accelerometer (tab 12) and GPS
+# (tab 13) pages with a simulated station streaming live, and of the dialogs a person meets
+# (COM port, file, About, progress).
 #   tools/screenshots.sh [OUTDIR] [TAB]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +43,10 @@ shot "$out/contacts-tier3.png" 1160 818 8 --config --subtab 1
 shot "$out/contacts-640x600.png" 640 600 8 --config --subtab 0
 shot "$out/call-signals.png" 1160 818 3 --config
 shot "$out/analog-channels.png" 1160 818 6 --config
+shot "$out/receive-groups.png" 1160 818 9 --config
+shot "$out/text-messages.png" 1160 818 10 --config
+shot "$out/one-touch-actions.png" 1160 818 11 --config
+shot "$out/receive-groups-640x600.png" 640 600 9 --config
 for dialog in com file about progress; do
   shot "$out/dialog-$dialog.png" 1160 818 0 --station --dialog "$dialog"
 done

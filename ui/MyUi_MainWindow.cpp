@@ -1,5 +1,10 @@
 #include "ui/MyUi_MainWindow.h"
 
+#include "contacts/_CurrentReceivGroups.h"
+#include "contacts/_FastClickActionModel.h"
+#include "contacts/_GroupContactsModel.h"
+#include "contacts/_ReceivGroupsModel.h"
+#include "contacts/_TextMessagesModel.h"
 #include "channels/_AnalogChannelModel.h"
 #include "channels/_AnalogSignalModel.h"
 #include "core/SettingsContainer.h"
@@ -31,7 +36,10 @@
 #include "ui/_GPSParametr.h"
 #include "ui/_MonitoringAcselerometrParametr.h"
 #include "ui/_MonitoringParametr.h"
+#include "ui/_FastActionParametr.h"
+#include "ui/_GroupContactsParametr.h"
 #include "ui/_ParametrParametr.h"
+#include "ui/_TextMessagesParametr.h"
 #include "ui/_ToneFrequenzParametr.h"
 
 #include <QAbstractButton>
@@ -164,12 +172,19 @@ void MyUi_MainWindow::setupUi()
 // Each table that refers to rows of another follows it, once every page has made its table.
 void MyUi_MainWindow::linkTables()
 {
+    _ContactsModel *contacts = contactsParametr->contactsModel();
     generalParametrModel->attachPanel(currentGeneralParametr);
     generalParametrModel->setAnalogSignalModel(analogSignalModel());
-    generalParametrModel->setContactsModel(contactsParametr ? contactsParametr->contactsModel() : nullptr);
-    generalParametrModel->setFastClickActionModel(nullptr);
+    generalParametrModel->setContactsModel(contacts);
+    generalParametrModel->setFastClickActionModel(fastActionParametr->model());
     if (analogChannelsParametr)
         analogChannelsParametr->channelModel()->setAnalogSignalModel(analogSignalModel());
+    groupContactsParametr->model()->setContactsModel(contacts);
+    groupContactsParametr->panel()->setContactsModel(contacts);
+    _FastClickActionModel *actions = fastActionParametr->model();
+    actions->setContactsModel(contacts);
+    actions->setExtendetContactsModel(exContactsParametr->extendetContactsModel());
+    actions->setTextMessagesModel(textMessagesParametr->model());
     // The network page follows the station's own DMR ID.
     connect(currentGeneralParametr.data(), SIGNAL(spnDMR_ID_valueChanged(int)), currentConfigNet.data(),
             SLOT(change_my_dmr_id(int)));
@@ -312,6 +327,25 @@ void MyUi_MainWindow::buildGpsPage(const QFont &smallFont, const QFont &pageFont
     pageStack->addWidget(pageGps);
 }
 
+void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &)
+{
+    pageGroupContacts = new QWidget;
+    groupContactsParametr.reset(new _GroupContactsParametr(this, pageGroupContacts));
+    pageStack->addWidget(pageGroupContacts);
+    blockModels.set(Block::ReceivGroups, groupContactsParametr->model());
+    _CurrentReceivGroups *panel = groupContactsParametr->panel();
+    registerColumnWidths("ContactGroups", panel->addressBook(), panel->addressBookView());
+}
+
+void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &)
+{
+    pageTextMessages = new QWidget;
+    textMessagesParametr.reset(new _TextMessagesParametr(this, pageTextMessages));
+    pageStack->addWidget(pageTextMessages);
+    blockModels.set(Block::TextMessages, textMessagesParametr->model());
+    registerColumnWidths("TextMessage", textMessagesParametr->model(), textMessagesParametr->view());
+}
+
 void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &)
 {
     pageContacts = new QWidget;
@@ -331,16 +365,21 @@ void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &)
     registerColumnWidths("ExContact", exContactsParametr->extendetContactsModel(), exContactsParametr->tableView());
 }
 
+void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &)
+{
+    pageFastAction = new QWidget;
+    fastActionParametr.reset(new _FastActionParametr(this, pageFastAction));
+    pageStack->addWidget(pageFastAction);
+    blockModels.set(Block::FastClickAction, fastActionParametr->model());
+    registerColumnWidths("ActionPress", fastActionParametr->model(), fastActionParametr->view());
+}
+
 // The list and remaining parameter pages stay plain widgets in the stack until their tables and
 // panels are built into them.
 void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
 void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &) { pagePositions = addPage(); }
 void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
 void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &) { pageScanChannels = addPage(); }
-void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &) { pageGroupContacts = addPage(); }
-void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &) { pageTextMessages = addPage(); }
-void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &) { pageFastAction = addPage(); }
-
 void MyUi_MainWindow::buildNetworkPage(const QFont &, const QFont &pageFont)
 {
     pageNetwork = new QWidget;
