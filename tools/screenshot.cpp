@@ -85,6 +85,23 @@ RadioConfig sampleConfig()
     c.hardwareInfo.softwareVersion = QStringLiteral("TORVA Р-520К");
     c.hardwareInfo.month = 9;
     c.hardwareInfo.year = 24;
+    c.generalParametr.dmrId = 7654321;
+    c.generalParametr.gpsPollTime = 5;
+    c.generalParametr.squelchThreshold = 96;
+    c.generalParametr.longPressTime = 170;
+    c.generalParametr.agc = 0;
+    c.generalParametr.micGain = 6;
+    c.generalParametr.headsetMicGain = 10;
+    c.generalParametr.buttonCodes[0] = 4;
+    c.generalParametr.buttonCodes[1] = 4;
+    c.generalParametr.buttonCodes[3] = 7;
+    c.generalParametr.buttonCodes[2] = 0x0201; // call signal A of row 1
+    c.generalParametr.buttonCodes[8] = 0x0100;
+    c.generalParametr.buttonCodes[12] = 0x0301;
+    // Digital mode, radio short, radio long, headset short, headset long: contacts among them.
+    const quint16 digital[14] = {0x0400, 2, 0x0404, 7, 1, 0, 0x0401, 0x0402, 0, 0x0100, 6, 0, 2, 0};
+    for (int i = 0; i < 14; ++i)
+        c.generalParametr.buttonCodes[size_t(14 + i)] = digital[i];
     c.soundEvent.events[1].value = 1;
     c.manDown.volume = 12;
     c.manDown.repeatPeriod = 120;

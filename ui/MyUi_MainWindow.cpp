@@ -15,6 +15,8 @@
 #include "parameters/_ClientCoefficientPowerModel.h"
 #include "parameters/_ConfigNetModel.h"
 #include "parameters/_CurrentConfigNet.h"
+#include "parameters/_CurrentGeneralParametr.h"
+#include "parameters/_GeneralParametrModel.h"
 #include "parameters/_CurrentHardwareInfo.h"
 #include "parameters/_CurrentManDown.h"
 #include "parameters/_CurrentSoundEvent.h"
@@ -133,6 +135,9 @@ void MyUi_MainWindow::setupUi()
     pageStack->setFont(smallFont);
     pageStack->setAutoFillBackground(false);
 
+    // Pages 1, 3, 12 and 13 build its sections.
+    currentGeneralParametr.reset(new _CurrentGeneralParametr(w));
+
     // Read only and never shown: held for the block list like every other block.
     clientCoefficientPowerModel.reset(new _ClientCoefficientPowerModel(w));
     blockModels.set(Block::ClientCoefficientPower, clientCoefficientPowerModel.data());
@@ -152,6 +157,9 @@ void MyUi_MainWindow::setupUi()
     buildManDownPage(smallFont, pageFont);
     buildGpsPage(smallFont, pageFont);
     buildNetworkPage(smallFont, pageFont);
+    // After the pages: binding the panel reaches the widgets they have just built.
+    generalParametrModel.reset(new _GeneralParametrModel(w));
+    blockModels.set(Block::GeneralParametr, generalParametrModel.data());
     linkTables();
 
     pageFrameLayout->addWidget(pageStack, 0, 0, 1, 1);
@@ -167,9 +175,13 @@ void MyUi_MainWindow::setupUi()
 // Each table that refers to rows of another follows it, once every page has made its table.
 void MyUi_MainWindow::linkTables()
 {
+    _ContactsModel *contacts = contactsParametr->contactsModel();
+    generalParametrModel->attachPanel(currentGeneralParametr);
+    generalParametrModel->setAnalogSignalModel(analogSignalModel());
+    generalParametrModel->setContactsModel(contacts);
+    generalParametrModel->setFastClickActionModel(fastActionParametr->model());
     if (analogChannelsParametr)
         analogChannelsParametr->channelModel()->setAnalogSignalModel(analogSignalModel());
-    _ContactsModel *contacts = contactsParametr->contactsModel();
     groupContactsParametr->model()->setContactsModel(contacts);
     groupContactsParametr->panel()->setContactsModel(contacts);
     _FastClickActionModel *actions = fastActionParametr->model();
@@ -178,6 +190,9 @@ void MyUi_MainWindow::linkTables()
     actions->setTextMessagesModel(textMessagesParametr->model());
     _Tier3Model *tier3 = tier3Parametr->tier3Model();
     tier3->setReceivGroupsModel(groupContactsParametr->model());
+    // The network page follows the station's own DMR ID.
+    connect(currentGeneralParametr.data(), SIGNAL(spnDMR_ID_valueChanged(int)), currentConfigNet.data(),
+            SLOT(change_my_dmr_id(int)));
 }
 
 QWidget *MyUi_MainWindow::addPage()
@@ -225,6 +240,8 @@ void MyUi_MainWindow::buildParametersPage(const QFont &smallFont, const QFont &p
     auto *contents = new QWidget;
     contents->setGeometry(0, 0, 1088, 677);
     parametrParametr.reset(new _ParametrParametr(this, station, contents, smallFont, pageFont));
+    // Panels commit in this order: hardware information, general parameters, sound events, ...
+    blockModels.addPanelCommit(commitOf(currentGeneralParametr.data()));
     scroll->setWidget(contents);
     layout->addWidget(scroll);
     pageStack->addWidget(pageParameters);
