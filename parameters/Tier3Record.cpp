@@ -86,7 +86,7 @@ const QStringList *Tier3Record::listOf(int column) const
     case ColT_MS_MS_TIMER: return &owner->msMsTimerList();
     case ColT_MS_LINE_TIMER: return &owner->msLineTimerList();
     case ColT_DENREG: return &owner->denregTimerList();
-    default: return isButtonColumn(column) ? &owner->buttonTexts(column) : nullptr;
+    default: return isButtonColumn(column) ? &owner->buttonList(column).texts() : nullptr;
     }
 }
 
@@ -96,8 +96,8 @@ QVariant Tier3Record::columnData(int column, int role) const
         return QVariant();
     if (isButtonColumn(column)) {
         const ButtonFunctionCode code = buttonCodes[size_t(column - ColFirstButton)];
-        return role == RawValueRole ? QVariant(owner->buttonChoiceIndex(column, code))
-                                    : QVariant(owner->buttonChoiceText(column, code));
+        const ButtonChoiceList &list = owner->buttonList(column);
+        return role == RawValueRole ? QVariant(list.choiceIndex(code)) : QVariant(list.choiceText(code));
     }
     if (column == ColT_dereg) {
         const double seconds = T_dereg / kTenths;
@@ -141,7 +141,7 @@ bool Tier3Record::setColumnData(int column, const QVariant &value, int role)
     if (!isValueRole(role) || column < 0 || column >= kColumns)
         return false;
     if (isButtonColumn(column)) {
-        buttonCodes[size_t(column - ColFirstButton)] = owner->buttonChoiceCode(column, saturate<int>(value));
+        buttonCodes[size_t(column - ColFirstButton)] = owner->buttonList(column).choiceCode(saturate<int>(value));
         return true;
     }
     if (column == ColT_dereg) {
@@ -220,7 +220,7 @@ void Tier3Record::clampToRanges()
         textCoding = 0;
     for (int c = ColFirstButton; c <= ColLastButton; ++c) {
         ButtonFunctionCode &code = buttonCodes[size_t(c - ColFirstButton)];
-        code = owner->buttonChoiceCode(c, owner->buttonChoiceIndex(c, code));
+        code = owner->buttonList(c).repaired(code);
     }
     // Past the list is the first entry; a stored 0 stays as the station sent it.
     if (T_EMERG_TIMER > owner->emergTimerList().size())

@@ -1,6 +1,7 @@
 #include "parameters/_CurrentTier3.h"
 
 #include "editing/ScreenScale.h"
+#include "parameters/ButtonChoiceCombo.h"
 #include "parameters/_Tier3Model.h"
 
 #include <QComboBox>
@@ -189,7 +190,7 @@ _CurrentTier3::_CurrentTier3(QWidget *ownerWindow, QWidget *container, const QFo
             // Radio: long press three columns on; headset: four.
             const int longColumn = shortColumn + (shortColumn < Tier3Record::ColFirstButton + 3 ? 3 : 4);
             for (int column : {shortColumn, longColumn}) {
-                auto *combo = new QComboBox(box);
+                auto *combo = new ButtonChoiceCombo(box);
                 combo->setFont(widgetFont);
                 buttonCombos[size_t(column - Tier3Record::ColFirstButton)] = combo;
                 buttons->addWidget(combo, i + 1, column == shortColumn ? 1 : 2);

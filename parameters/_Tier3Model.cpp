@@ -1,8 +1,12 @@
 #include "parameters/_Tier3Model.h"
 
+#include "contacts/_ContactsModel.h"
+#include "contacts/_ExtendetContactsModel.h"
+#include "contacts/_FastClickActionModel.h"
 #include "contacts/_ReceivGroupsModel.h"
 #include "core/RadioConfig.h"
 #include "editing/RowReference.h"
+#include "parameters/ButtonCodeRenumber.h"
 #include "parameters/_CurrentTier3.h"
 
 #include <QComboBox>
@@ -10,6 +14,20 @@
 #include <QSpinBox>
 
 namespace {
+using K = ButtonFunctionKind;
+const std::vector<K> kGeneratedKinds{K::Contact, K::Tier3Contact, K::OneTouchAction};
+
+ModelFollower::Slots addressBookSlots(const char *destroyed, const char *inserted, const char *removed,
+                                      const char *changed)
+{
+    ModelFollower::Slots s;
+    s.destroyed = destroyed;
+    s.rowsInserted = inserted;
+    s.rowsRemoved = removed;
+    s.dataChanged = changed;
+    return s;
+}
+
 const QString kNoGroupText = QStringLiteral("Откл.");
 const QString kEndless = QStringLiteral("Бесконечно");
 
@@ -81,13 +99,21 @@ QStringList rejectedChannelTimes()
 
 _Tier3Model::_Tier3Model(QWidget *owner, QObject *parent)
     : SingleRecordModel<Tier3Record>(owner, Tier3Record::kColumns, parent)
-    , receivGroupsModel(this, [] {
-        ModelFollower::Slots s;
-        s.destroyed = SLOT(destroy_model_receiv_contact());
-        s.rowsInserted = SLOT(receiv_contact_row_add(QModelIndex,int,int));
-        s.rowsRemoved = SLOT(receiv_contact_row_del(QModelIndex,int,int));
-        return s;
-    }())
+    , shortPress({0, 5}, kGeneratedKinds)
+    , longPress({0, 5, 6, 7}, kGeneratedKinds)
+    , contactsModel(this, addressBookSlots(SLOT(destroy_model_contact()), SLOT(contact_row_add(QModelIndex,int,int)),
+                                           SLOT(contact_row_del(QModelIndex,int,int)),
+                                           SLOT(contact_change(QModelIndex,QModelIndex,QVector<int>))))
+    , extendetContactsModel(this, addressBookSlots(SLOT(destroy_model_extendet_contact()),
+                                                   SLOT(extendet_contact_row_add(QModelIndex,int,int)),
+                                                   SLOT(extendet_contact_row_del(QModelIndex,int,int)),
+                                                   SLOT(extendet_contact_change(QModelIndex,QModelIndex,QVector<int>))))
+    , fastClickActionModel(this, addressBookSlots(SLOT(destroy_model_fast_click_action()),
+                                                  SLOT(fast_click_action_row_add(QModelIndex,int,int)),
+                                                  SLOT(fast_click_action_row_del(QModelIndex,int,int)), nullptr))
+    , receivGroupsModel(this, addressBookSlots(SLOT(destroy_model_receiv_contact()),
+                                               SLOT(receiv_contact_row_add(QModelIndex,int,int)),
+                                               SLOT(receiv_contact_row_del(QModelIndex,int,int)), nullptr))
 {
     receiveGroupTexts = QStringList{kNoGroupText};
     networkSizeTexts = QStringList{QStringLiteral("Очень маленькая"), QStringLiteral("Маленькая"),
@@ -103,32 +129,9 @@ _Tier3Model::_Tier3Model(QWidget *owner, QObject *parent)
     setRecords(RecordPointer::create(this, defaultFlags), RecordPointer::create(this, defaultFlags));
 }
 
-const QStringList &_Tier3Model::buttonTexts(int column) const
+const ButtonChoiceList &_Tier3Model::buttonList(int column) const
 {
-    Q_UNUSED(column);
-    static const QStringList none;
-    return none;
-}
-
-ButtonFunctionCode _Tier3Model::buttonChoiceCode(int column, int index) const
-{
-    Q_UNUSED(column);
-    Q_UNUSED(index);
-    return ButtonFunction::kOff;
-}
-
-int _Tier3Model::buttonChoiceIndex(int column, ButtonFunctionCode code) const
-{
-    Q_UNUSED(column);
-    Q_UNUSED(code);
-    return 0;
-}
-
-QString _Tier3Model::buttonChoiceText(int column, ButtonFunctionCode code) const
-{
-    Q_UNUSED(column);
-    Q_UNUSED(code);
-    return QString();
+    return Tier3Record::isShortPressColumn(column) ? shortPress : longPress;
 }
 
 void _Tier3Model::setupDoubleSpinEditor(const QModelIndex &index, QDoubleSpinBox *editor) const
@@ -139,15 +142,191 @@ void _Tier3Model::setupDoubleSpinEditor(const QModelIndex &index, QDoubleSpinBox
 
 void _Tier3Model::updateReferenceLists()
 {
+    const QAbstractItemModel *contacts = contactsModel.model();
+    const QAbstractItemModel *tier3Contacts = extendetContactsModel.model();
+    sources.contactNames = contacts ? namesOf(contacts, 0, contacts->rowCount() - 1) : QStringList();
+    sources.tier3ContactNames = tier3Contacts ? namesOf(tier3Contacts, 0, tier3Contacts->rowCount() - 1) : QStringList();
+    sources.actionCount = fastClickActionModel.model() ? fastClickActionModel.model()->rowCount() : 0;
     receiveGroupTexts = QStringList{kNoGroupText};
     if (QAbstractItemModel *groups = receivGroupsModel.model())
         for (int g = 1; g <= groups->rowCount(); ++g)
             receiveGroupTexts << QString::number(g);
+    buildButtonLists();
+}
+
+void _Tier3Model::setContactsModel(_ContactsModel *model)
+{
+    contactsModel.follow(model);
+}
+
+void _Tier3Model::setExtendetContactsModel(_ExtendetContactsModel *model)
+{
+    extendetContactsModel.follow(model);
+}
+
+void _Tier3Model::setFastClickActionModel(_FastClickActionModel *model)
+{
+    fastClickActionModel.follow(model);
 }
 
 void _Tier3Model::setReceivGroupsModel(_ReceivGroupsModel *model)
 {
     receivGroupsModel.follow(model);
+}
+
+void _Tier3Model::buildButtonLists()
+{
+    shortPress.rebuild(sources);
+    longPress.rebuild(sources);
+}
+
+void _Tier3Model::rebuildButtonLists()
+{
+    buildButtonLists();
+    for (int c = Tier3Record::ColFirstButton; c <= Tier3Record::ColLastButton; ++c)
+        emit dataChanged(index(0, c), index(0, c));
+}
+
+void _Tier3Model::announceButtons()
+{
+    for (int c = Tier3Record::ColFirstButton; c <= Tier3Record::ColLastButton; ++c)
+        emit pre_changed_column(c);
+}
+
+void _Tier3Model::renumberButtons(ButtonFunctionKind kind, const RowShift &shift)
+{
+    for (ButtonFunctionCode &code : currentRecord->buttonCodes)
+        ButtonCodeRenumber::apply(code, {kind}, shift);
+}
+
+QStringList _Tier3Model::namesOf(const QAbstractItemModel *table, int first, int last)
+{
+    QStringList names;
+    last = qMin(last, table->rowCount() - 1);
+    for (int r = qMax(first, 0); r <= last; ++r)
+        names << table->data(table->index(r, 0), ListTextRole).toString();
+    return names;
+}
+
+void _Tier3Model::namesInserted(const ModelFollower &table, QStringList &names, ButtonFunctionKind kind, int start,
+                                int end)
+{
+    if (end < start || start < 0 || !table.model())
+        return;
+    announceButtons();
+    // The address books append at their end; a row inserted elsewhere keeps the row order.
+    const QStringList added = namesOf(table.model(), start, end);
+    const int at = qMin(start, int(names.size()));
+    for (int i = 0; i < added.size(); ++i)
+        names.insert(at + i, added[i]);
+    renumberButtons(kind, {RowShift::Inserted, start, end});
+    rebuildButtonLists();
+}
+
+void _Tier3Model::namesRemoved(const ModelFollower &table, QStringList &names, ButtonFunctionKind kind, int start,
+                               int end)
+{
+    if (!table.model() || names.isEmpty() || end < start || start < 0 || start >= names.size())
+        return;
+    announceButtons();
+    const int last = qMin(end, int(names.size()) - 1);
+    names.erase(names.begin() + start, names.begin() + last + 1);
+    renumberButtons(kind, {RowShift::Removed, start, last});
+    rebuildButtonLists();
+}
+
+void _Tier3Model::namesChanged(const ModelFollower &table, QStringList &names, const QModelIndex &topLeft,
+                               const QModelIndex &bottomRight)
+{
+    // Only the name column feeds the lists.
+    if (names.isEmpty() || !table.model() || !topLeft.isValid() || !bottomRight.isValid() || topLeft.row() < 0
+        || topLeft.row() >= names.size() || topLeft.column() != 0)
+        return;
+    announceButtons();
+    const int last = qMin(bottomRight.row(), int(names.size()) - 1);
+    const QStringList renamed = namesOf(table.model(), topLeft.row(), last);
+    for (int i = 0; i < renamed.size(); ++i)
+        names[topLeft.row() + i] = renamed[i];
+    rebuildButtonLists();
+}
+
+void _Tier3Model::contact_row_add(const QModelIndex &, int start, int end)
+{
+    namesInserted(contactsModel, sources.contactNames, ButtonFunctionKind::Contact, start, end);
+}
+
+void _Tier3Model::contact_row_del(const QModelIndex &, int start, int end)
+{
+    namesRemoved(contactsModel, sources.contactNames, ButtonFunctionKind::Contact, start, end);
+}
+
+void _Tier3Model::contact_change(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &)
+{
+    namesChanged(contactsModel, sources.contactNames, topLeft, bottomRight);
+}
+
+void _Tier3Model::contact_change(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    contact_change(topLeft, bottomRight, QVector<int>());
+}
+
+void _Tier3Model::destroy_model_contact()
+{
+    contactsModel.forget();
+}
+
+void _Tier3Model::extendet_contact_row_add(const QModelIndex &, int start, int end)
+{
+    namesInserted(extendetContactsModel, sources.tier3ContactNames, ButtonFunctionKind::Tier3Contact, start, end);
+}
+
+void _Tier3Model::extendet_contact_row_del(const QModelIndex &, int start, int end)
+{
+    namesRemoved(extendetContactsModel, sources.tier3ContactNames, ButtonFunctionKind::Tier3Contact, start, end);
+}
+
+void _Tier3Model::extendet_contact_change(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                          const QVector<int> &)
+{
+    namesChanged(extendetContactsModel, sources.tier3ContactNames, topLeft, bottomRight);
+}
+
+void _Tier3Model::extendet_contact_change(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    extendet_contact_change(topLeft, bottomRight, QVector<int>());
+}
+
+void _Tier3Model::destroy_model_extendet_contact()
+{
+    extendetContactsModel.forget();
+}
+
+void _Tier3Model::fast_click_action_row_add(const QModelIndex &, int start, int end)
+{
+    if (end < start || start < 0 || !fastClickActionModel.model())
+        return;
+    announceButtons();
+    sources.actionCount += end - start + 1;
+    renumberButtons(ButtonFunctionKind::OneTouchAction, {RowShift::Inserted, start, end});
+    rebuildButtonLists();
+}
+
+void _Tier3Model::fast_click_action_row_del(const QModelIndex &, int start, int end)
+{
+    // Rows past the actions counted cannot be taken off the count.
+    if (end < start || start < 0 || !fastClickActionModel.model() || sources.actionCount == 0
+        || start >= sources.actionCount)
+        return;
+    announceButtons();
+    const int last = qMin(end, sources.actionCount - 1);
+    sources.actionCount -= last - start + 1;
+    renumberButtons(ButtonFunctionKind::OneTouchAction, {RowShift::Removed, start, last});
+    rebuildButtonLists();
+}
+
+void _Tier3Model::destroy_model_fast_click_action()
+{
+    fastClickActionModel.forget();
 }
 
 void _Tier3Model::receiveGroupChanged()

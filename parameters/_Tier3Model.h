@@ -3,11 +3,17 @@
 #include "core/areas/Tier3Area.h"
 #include "editing/ModelFollower.h"
 #include "editing/SingleRecordModel.h"
+#include "parameters/ButtonChoiceList.h"
 #include "parameters/Tier3Record.h"
 
 #include <QStringList>
+#include <QVector>
 
+struct RowShift;
+class _ContactsModel;
 class _CurrentTier3;
+class _ExtendetContactsModel;
+class _FastClickActionModel;
 class _ReceivGroupsModel;
 
 // Block 11: the Tier III (trunked network) parameters: the system identity, category,
@@ -29,12 +35,19 @@ public:
     const QStringList &msLineTimerList() const { return msLineTimerTexts; }
     const QStringList &denregTimerList() const { return denregTimerTexts; }
 
-    // The choice list of a button column: its texts, and the lookups between stored codes and
-    // combo positions.
-    const QStringList &buttonTexts(int column) const;
-    ButtonFunctionCode buttonChoiceCode(int column, int index) const;
-    int buttonChoiceIndex(int column, ButtonFunctionCode code) const;
-    QString buttonChoiceText(int column, ButtonFunctionCode code) const;
+    // The two button lists: "Откл.", the interruption of a transmission (and on a long press
+    // the two microphone tests), then the contacts, Tier III contacts and one-touch actions.
+    const ButtonChoiceList &shortPressChoices() const { return shortPress; }
+    const ButtonChoiceList &longPressChoices() const { return longPress; }
+    const QStringList &shortPressTexts() const { return shortPress.texts(); }
+    const QStringList &longPressTexts() const { return longPress.texts(); }
+    // The list a button column chooses from.
+    const ButtonChoiceList &buttonList(int column) const;
+    // What the generated entries are made of: the two address books' role-258 texts and the
+    // number of one-touch actions.
+    const QStringList &contactNames() const { return sources.contactNames; }
+    const QStringList &extendetContactNames() const { return sources.tier3ContactNames; }
+    int fastClickActionCount() const { return sources.actionCount; }
 
     void setupDoubleSpinEditor(const QModelIndex &index, QDoubleSpinBox *editor) const override;
     // The lists read again from the tables followed (every read and load, before the checks).
@@ -51,7 +64,13 @@ public:
     void attachPanel(const QSharedPointer<_CurrentTier3> &panel);
 
     // The tables the choice lists are made from; each is followed from then on.
+    void setContactsModel(_ContactsModel *model);
+    void setExtendetContactsModel(_ExtendetContactsModel *model);
+    void setFastClickActionModel(_FastClickActionModel *model);
     void setReceivGroupsModel(_ReceivGroupsModel *model);
+    QAbstractItemModel *contactsTable() const { return contactsModel.model(); }
+    QAbstractItemModel *extendetContactsTable() const { return extendetContactsModel.model(); }
+    QAbstractItemModel *fastClickActionTable() const { return fastClickActionModel.model(); }
     QAbstractItemModel *receivGroupsTable() const { return receivGroupsModel.model(); }
 
 signals:
@@ -59,6 +78,20 @@ signals:
     void pre_changed_column(int column);
 
 public slots:
+    void contact_row_add(const QModelIndex &parent, int start, int end);
+    void contact_row_del(const QModelIndex &parent, int start, int end);
+    void contact_change(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
+    void contact_change(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void destroy_model_contact();
+    void extendet_contact_row_add(const QModelIndex &parent, int start, int end);
+    void extendet_contact_row_del(const QModelIndex &parent, int start, int end);
+    void extendet_contact_change(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                 const QVector<int> &roles);
+    void extendet_contact_change(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void destroy_model_extendet_contact();
+    void fast_click_action_row_add(const QModelIndex &parent, int start, int end);
+    void fast_click_action_row_del(const QModelIndex &parent, int start, int end);
+    void destroy_model_fast_click_action();
     void receiv_contact_row_add(const QModelIndex &parent, int start, int end);
     void receiv_contact_row_del(const QModelIndex &parent, int start, int end);
     void destroy_model_receiv_contact();
@@ -68,6 +101,25 @@ private:
     int listedGroups() const { return receiveGroupTexts.size() - 1; }
     void receiveGroupChanged();
 
+    // One address book's rows as the button lists name them.
+    static QStringList namesOf(const QAbstractItemModel *table, int first, int last);
+    void namesInserted(const ModelFollower &table, QStringList &names, ButtonFunctionKind kind, int start, int end);
+    void namesRemoved(const ModelFollower &table, QStringList &names, ButtonFunctionKind kind, int start, int end);
+    void namesChanged(const ModelFollower &table, QStringList &names, const QModelIndex &topLeft,
+                      const QModelIndex &bottomRight);
+    // Before a followed table changes the button columns: each is announced, in order.
+    void announceButtons();
+    void renumberButtons(ButtonFunctionKind kind, const RowShift &shift);
+    // Both lists made again from the sources, then every button cell signalled.
+    void rebuildButtonLists();
+    void buildButtonLists();
+
+    ButtonChoiceList shortPress;
+    ButtonChoiceList longPress;
+    ButtonChoiceList::Sources sources;
+    ModelFollower contactsModel;
+    ModelFollower extendetContactsModel;
+    ModelFollower fastClickActionModel;
     ModelFollower receivGroupsModel;
     QStringList networkSizeTexts;
     QStringList categoryTexts;

@@ -189,6 +189,9 @@ void MyUi_MainWindow::linkTables()
     actions->setExtendetContactsModel(exContactsParametr->extendetContactsModel());
     actions->setTextMessagesModel(textMessagesParametr->model());
     _Tier3Model *tier3 = tier3Parametr->tier3Model();
+    tier3->setContactsModel(contacts);
+    tier3->setExtendetContactsModel(exContactsParametr->extendetContactsModel());
+    tier3->setFastClickActionModel(actions);
     tier3->setReceivGroupsModel(groupContactsParametr->model());
     // The network page follows the station's own DMR ID.
     connect(currentGeneralParametr.data(), SIGNAL(spnDMR_ID_valueChanged(int)), currentConfigNet.data(),
