@@ -12,6 +12,11 @@
 #include "ui/_MonitoringAcselerometrParametr.h"
 #include "ui/_MonitoringParametr.h"
 #include "ui/_ParametrParametr.h"
+#include "ui/_PositionsParametr.h"
+#include "ui/_ScanChannelsParametr.h"
+#include "channels/_CurrentScanChannel.h"
+#include "channels/_PositionModel.h"
+#include "channels/_ScanChannelModel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -107,6 +112,7 @@ void MyUi_MainWindow::setupUi()
     buildManDownPage(smallFont, pageFont);
     buildGpsPage(smallFont, pageFont);
     buildNetworkPage(smallFont, pageFont);
+    linkModels();
 
     pageFrameLayout->addWidget(pageStack, 0, 0, 1, 1);
     w->setCentralWidget(centralWidget);
@@ -213,14 +219,50 @@ void MyUi_MainWindow::buildGpsPage(const QFont &smallFont, const QFont &pageFont
     pageStack->addWidget(pageGps);
 }
 
+void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &)
+{
+    pagePositions = new QWidget;
+    auto *layout = new QVBoxLayout(pagePositions);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pagePositions);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 1103, 668);
+    auto *grid = new QGridLayout(contents);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *host = new QGroupBox(contents);
+    grid->addWidget(host, 1, 0, 1, 1);
+    positionsParametr.reset(new _PositionsParametr(this, host));
+    scroll->setWidget(contents);
+    layout->addWidget(scroll);
+    pageStack->addWidget(pagePositions);
+}
+
+void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &pageFont)
+{
+    pageScanChannels = new QWidget;
+    scanChannelsParametr.reset(new _ScanChannelsParametr(this, pageScanChannels, pageFont));
+    pageStack->addWidget(pageScanChannels);
+}
+
+// Each model-to-model link once, after every page exists.
+void MyUi_MainWindow::linkModels()
+{
+    _PositionModel *positions = positionsParametr ? positionsParametr->positionModel() : nullptr;
+    _ScanChannelModel *scans = scanChannelsParametr ? scanChannelsParametr->scanModel() : nullptr;
+    if (positions)
+        positions->setScanChannelModel(scans);
+}
+
 // The list and remaining parameter pages stay plain widgets in the stack until their tables and
 // panels are built into them.
 void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
 void MyUi_MainWindow::buildConfigButtonsPage(const QFont &, const QFont &) { pageConfigButtons = addPage(); }
-void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &) { pagePositions = addPage(); }
 void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
 void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &) { pageAnalogChannels = addPage(); }
-void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &) { pageScanChannels = addPage(); }
 void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &) { pageContacts = addPage(); }
 void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &) { pageGroupContacts = addPage(); }
 void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &) { pageTextMessages = addPage(); }
@@ -628,6 +670,9 @@ void MyUi_MainWindow::loadSettings(const QString &fileName)
 void MyUi_MainWindow::loadSettingsContent(const QByteArray &data)
 {
     settingsContainer().read(data);
+    // The scan page's channel tables show the widths just restored on the channel pages.
+    if (scanChannelsParametr)
+        scanChannelsParametr->scanPanel()->applyChannelColumnWidths();
     while (int(recentFiles.size()) > kRecentFilesKept)
         recentFiles.pop_back();
     lastSettings.clear();

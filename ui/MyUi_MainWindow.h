@@ -231,6 +231,7 @@ private:
     void buildManDownPage(const QFont &smallFont, const QFont &pageFont);
     void buildGpsPage(const QFont &smallFont, const QFont &pageFont);
     void buildNetworkPage(const QFont &smallFont, const QFont &pageFont);
+    void linkModels();
 
     // The start/stop controls of the four monitors, null while their page does not exist.
     _MonitoringParametr *parameterMonitor() const;
