@@ -68,8 +68,12 @@ public:
         return true;
     }
 
+    // The root is no item (item views and QAbstractItemModelTester rely on it); any other
+    // index outside the table answers the default flags.
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
         return Qt::ItemFlags(inTable(index) ? rows[size_t(index.row())]->flags : defaultFlags);
     }
 

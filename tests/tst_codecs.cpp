@@ -868,6 +868,12 @@ void TestCodecs::ip6AddressTextIsParsed_data()
     QTest::newRow("full") << "2001:db8:0:0:0:0:0:1" << hex("20010DB8000000000000000000000001");
     QTest::newRow("all zeros") << "::" << QByteArray(16, '\0');
     QTest::newRow("upper case with blanks") << " FE80 ::ABCD:1 " << hex("FE8000000000000000000000ABCD0001");
+    // The masked editor's form keeps all seven colons; an empty group is 0.
+    QTest::newRow("editor form of a new address") << "0:::::::" << QByteArray(16, '\0');
+    QTest::newRow("editor form with empty groups") << "2001:db8::::::1" << hex("20010DB8000000000000000000000001");
+    QTest::newRow("editor form with a group that is no number")
+        << "2001:xyz:1:2:3:4:5:6" << hex("20010000000100020003000400050006");
+    QTest::newRow("editor form with blanks") << "fe80 :   :::::: 1" << hex("FE800000000000000000000000000001");
 }
 
 void TestCodecs::ip6AddressTextIsParsed()
@@ -887,7 +893,8 @@ void TestCodecs::ip6AddressTextIsParsed()
 
 void TestCodecs::ip6TextThatIsNoAddressFails()
 {
-    for (const char *text : {"", "2001:db8::1::2", "12345::", "1.2.3.4", "hello", "1:2:3:4:5:6:7:8:9"}) {
+    // Neither eight groups nor one "::" standing for the missing ones.
+    for (const char *text : {"", "2001:db8::1::2", "12345::", "1.2.3.4", "hello", "1:2:3:4:5:6:7:8:9", "1:2:3"}) {
         RadioConfig c;
         c.extendetContacts.count = 1;
         c.extendetContacts.entries[0] = {QStringLiteral("V6"), 5, QString::fromLatin1(text)};

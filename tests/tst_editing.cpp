@@ -305,8 +305,12 @@ void TestEditing::headersFlagsAndRoles()
     QVERIFY(!model.headerData(TestColumnCount, Qt::Horizontal).isValid());
     QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::EditRole).isValid());
 
-    QCOMPARE(int(model.flags(QModelIndex())), 163);
-    QCOMPARE(int(model.flags(model.index(5, 0))), 163);
+    QCOMPARE(int(model.flags(QModelIndex())), 0);
+    QCOMPARE(int(model.flags(model.index(5, 0))), 0);
+    // An index of another table's row past this table's end.
+    TestModel longer;
+    longer.loadFromConfig(areaOf({{"A", 0, 0}, {"B", 0, 0}, {"C", 0, 0}, {"D", 0, 0}}));
+    QCOMPARE(int(model.flags(longer.index(3, 0))), 163);
     QVERIFY(!model.index(3, 0).isValid());
     QVERIFY(!model.index(0, TestColumnCount).isValid());
     QVERIFY(!model.index(0, 0, model.index(0, 0)).isValid());

@@ -234,8 +234,15 @@ private slots:
     {
         BlockModels models;
         ui()->getModels(models);
+        QVERIFY(models.at(Block::Contacts));
+        QCOMPARE(QString(models.at(Block::Contacts)->metaObject()->className()), QStringLiteral("_ContactsModel"));
+        QVERIFY(models.at(Block::ExtendetContacts));
+        QCOMPARE(QString(models.at(Block::ExtendetContacts)->metaObject()->className()),
+                 QStringLiteral("_ExtendetContactsModel"));
+        // The tables whose pages are not built yet have no model.
         for (int block = 0; block < Block::Count; ++block)
-            QVERIFY(!models.has(block)); // no table has its model yet
+            if (block != Block::Contacts && block != Block::ExtendetContacts)
+                QVERIFY2(!models.has(block), qPrintable(QString::number(block)));
     }
 
     void screenScaleRoundsTheDpiFirst_data()

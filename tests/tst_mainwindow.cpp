@@ -9,6 +9,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/AboutDialog.h"
 #include "ui/MyUi_MainWindow.h"
+#include "ui/_ContactsParametr.h"
 
 #include <QAction>
 #include <QApplication>
@@ -310,7 +311,7 @@ private slots:
             w.uiObject()->addRecentFile(QStringLiteral("/tmp/a.tv520k"));
         }
         const QByteArray written = SettingsFile::read(MainWindow::kSettingsFileName);
-        QCOMPARE(written.toHex(), (SettingsFile::magic() + SettingsFile::comName(9) +
+        QCOMPARE(written.toHex(), (SettingsFile::magic() + SettingsFile::comName(9) + SettingsFile::builtTableWidths() +
                                    SettingsFile::recentFiles({"/tmp/a.tv520k", "/tmp/Станция б.tv520k"}))
                                       .toHex());
         setPorts(QString());
@@ -407,22 +408,27 @@ private slots:
     void columnWidthSectionsSitInTheirOrderBetweenPortAndRecentFiles()
     {
         MainWindow w;
-        MessageWidthModel messages, contacts;
-        QTableView messageView, contactView;
+        // The contacts tables the window built, and a one-column table registered for the messages.
+        QTableView *contactView = w.uiObject()->contactsParametr->tableView();
+        contactView->setColumnWidth(0, 120);
+        MessageWidthModel messages;
+        QTableView messageView;
         messages.attachView(&messageView);
-        contacts.attachView(&contactView);
-        contactView.setColumnWidth(0, 120);
         w.uiObject()->registerColumnWidths("TextMessage", &messages, &messageView);
-        w.uiObject()->registerColumnWidths("Contact", &contacts, &contactView);
         w.uiObject()->addRecentFile(QStringLiteral("/a"));
         QByteArray content;
         QVERIFY(w.uiObject()->buildSettings(content));
         const QByteArray noPort = QByteArray::fromHex("09000000") + "COM_NAME" + QByteArray::fromHex("00 02000000 ffff");
+        const QByteArray contact = QByteArray::fromHex("08000000") + "Contact" + QByteArray::fromHex("00 2f000000 0b00") +
+                                   "Column_Name" + QByteArray::fromHex("7800 0b00") + "Column_Type" +
+                                   QByteArray::fromHex("aa00 0d00") + "Column_DMR_ID" + QByteArray::fromHex("9600");
+        const QByteArray exContact =
+            SettingsFile::columnWidths("ExContact", {{"Column_Name", 300}, {"Column_Type", 70}, {"Column_Address", 290}});
         const QByteArray textMessage = QByteArray::fromHex("0c000000") + "TextMessage" +
                                        QByteArray::fromHex("00 12000000 0e00") + "Column_Message" + QByteArray::fromHex("2c01");
-        const QByteArray contact = SettingsFile::section("Contact", ColumnWidthBlob::build({{"Column_Message", 120}}));
-        QCOMPARE(content.toHex(),
-                 (SettingsFile::magic() + noPort + contact + textMessage + SettingsFile::recentFiles({"/a"})).toHex());
+        QCOMPARE(content.toHex(), (SettingsFile::magic() + noPort + contact + exContact + textMessage +
+                                   SettingsFile::recentFiles({"/a"}))
+                                      .toHex());
     }
 
     void registeredColumnWidthComesBackFromTheSavedFile()
@@ -505,7 +511,8 @@ private slots:
             w.uiObject()->actionClearList->trigger();
             QCOMPARE(w.uiObject()->menuRecent->actions().size(), 1);
         }
-        QCOMPARE(SettingsFile::read(MainWindow::kSettingsFileName), SettingsFile::magic() + SettingsFile::comName(-1));
+        QCOMPARE(SettingsFile::read(MainWindow::kSettingsFileName),
+                 SettingsFile::magic() + SettingsFile::comName(-1) + SettingsFile::builtTableWidths());
     }
 };
 

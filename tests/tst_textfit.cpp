@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
@@ -113,7 +114,18 @@ private slots:
         ui->SortingToolButtons();
         QCOMPARE(ui->pages()->currentIndex(), page);
         QCoreApplication::processEvents();
-        const QStringList clipped = clippedTexts(window.get());
+        QStringList clipped = clippedTexts(window.get());
+        // A page made of tabs shows each of them in turn.
+        for (QTabWidget *tabs : ui->pages()->currentWidget()->findChildren<QTabWidget *>()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                for (const QString &text : clippedTexts(window.get()))
+                    clipped << QStringLiteral("tab \"%1\": %2").arg(tabs->tabText(i), text);
+            }
+            tabs->setCurrentIndex(0);
+        }
+        clipped.removeDuplicates();
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
 

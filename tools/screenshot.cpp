@@ -1,8 +1,12 @@
 // Saves what the main window shows, for a person to check the look:
 //   torva-screenshot OUT.png WIDTH HEIGHT [TAB] [--station] [--dialog com|file|about|progress]
+//                    [--config] [--subtab N]
 // With --station a simulated station serves COM5 (a GPS fix and a tilted accelerometer), the
 // port is opened and the monitor of the shown page is switched on before the grab. With
-// --dialog the named dialog is shown over the window and grabbed instead.
+// --dialog the named dialog is shown over the window and grabbed instead. With --config the
+// tables hold a sample configuration and the shown table's second row is selected; --subtab
+// picks the inner tab of a page made of tabs.
+#include "core/RadioConfig.h"
 #include "link/ComPorts.h"
 #include "ui/MainWindow.h"
 #include "link/TV520K_COM_Protocol.h"
@@ -22,6 +26,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -55,6 +61,38 @@ std::unique_ptr<QDialog> makeDialog(const QString &kind, MainWindow &window)
     }
     return nullptr;
 }
+// A few rows in every table built so far, with long Cyrillic names.
+RadioConfig sampleConfig()
+{
+    RadioConfig c;
+    const QStringList names = {QStringLiteral("Дежурная часть"), QStringLiteral("Иванов Пётр"),
+                               QStringLiteral("Все абоненты"), QStringLiteral("Смена Ш-2"), QStringLiteral("Склад №4")};
+    c.contacts.count = names.size();
+    for (int i = 0; i < names.size(); ++i)
+        c.contacts.entries[size_t(i)] = {names[i], quint8(i % 3), quint32(16777215 - i * 1111111)};
+    c.extendetContacts.count = 6;
+    c.extendetContacts.entries[0] = {QStringLiteral("АТС завода"), 0, QStringLiteral("12345678901234567890123456789012345678901234")};
+    c.extendetContacts.entries[1] = {QStringLiteral("Шлюз ИП"), 4, QStringLiteral("192.168.100.254")};
+    c.extendetContacts.entries[2] = {QStringLiteral("Город"), 1, QStringLiteral("84951234567")};
+    c.extendetContacts.entries[3] = {QStringLiteral("Линия связи"), 2, QStringLiteral("7")};
+    c.extendetContacts.entries[4] = {QStringLiteral("Диспетчер"), 3, QStringLiteral("2001")};
+    c.extendetContacts.entries[5] = {QStringLiteral("Сервер"), 5, QStringLiteral("2001:db8:0:0:0:0:ffff:1")};
+    return c;
+}
+
+// The inner tab of the shown page, then its second table row into the detail panel.
+void showSample(My_Ui::MainWindow *ui, int subtab)
+{
+    QWidget *page = ui->pages()->currentWidget();
+    if (auto *tabs = page->findChild<QTabWidget *>(); tabs && subtab >= 0 && subtab < tabs->count())
+        tabs->setCurrentIndex(subtab);
+    for (QTableView *view : page->findChildren<QTableView *>()) {
+        if (!view->isVisible() || !view->model() || view->model()->rowCount() < 2)
+            continue;
+        view->selectionModel()->setCurrentIndex(view->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+        break;
+    }
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -64,6 +102,13 @@ int main(int argc, char *argv[])
     DesktopSetup::apply(app);
     QStringList args = app.arguments();
     const bool withStation = args.removeAll(QStringLiteral("--station")) > 0;
+    const bool withConfig = args.removeAll(QStringLiteral("--config")) > 0;
+    int subtab = 0;
+    if (const int at = args.indexOf(QStringLiteral("--subtab")); at >= 0 && at + 1 < args.size()) {
+        subtab = args[at + 1].toInt();
+        args.removeAt(at + 1);
+        args.removeAt(at);
+    }
     QString dialogKind;
     if (const int at = args.indexOf(QStringLiteral("--dialog")); at >= 0 && at + 1 < args.size()) {
         dialogKind = args[at + 1];
@@ -71,7 +116,7 @@ int main(int argc, char *argv[])
         args.removeAt(at);
     }
     if (args.size() < 4) {
-        fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT [TAB] [--station]\n", argv[0]);
+        fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT [TAB] [--station] [--config] [--subtab N]\n", argv[0]);
         return 2;
     }
 
@@ -98,6 +143,12 @@ int main(int argc, char *argv[])
         const int tab = args[4].toInt();
         if (tab >= 0 && tab < ui->tabButtons.size())
             ui->tabButtons[tab]->click();
+    }
+    if (withConfig) {
+        RadioConfig config = sampleConfig();
+        window.fillModelsFromConfig(&config);
+        QTest::qWait(100);
+        showSample(ui, subtab);
     }
     if (withStation) {
         ui->setComPort(comPortFromNumber(sim->comNumber()));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the main window under Xvfb at the initial and at a narrow width, of the
-# accelerometer (tab 12) and GPS (tab 13) pages with a simulated station streaming live, and of
-# the dialogs a person meets (COM port, file, About, progress).
+# accelerometer (tab 12) and GPS (tab 13) pages with a simulated station streaming live, of the
+# contacts page (tab 8, both inner tabs) holding a sample configuration, and of the dialogs a
+# person meets (COM port, file, About, progress).
 #   tools/screenshots.sh [OUTDIR] [TAB]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +28,9 @@ done
 shot "$out/live-accelerometer.png" 1160 818 12 --station
 shot "$out/live-gps.png" 1160 818 13 --station
 shot "$out/live-gps-640x600.png" 640 600 13 --station
+shot "$out/contacts.png" 1160 818 8 --config --subtab 0
+shot "$out/contacts-tier3.png" 1160 818 8 --config --subtab 1
+shot "$out/contacts-640x600.png" 640 600 8 --config --subtab 0
 for dialog in com file about progress; do
   shot "$out/dialog-$dialog.png" 1160 818 0 --station --dialog "$dialog"
 done

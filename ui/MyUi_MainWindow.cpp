@@ -7,7 +7,11 @@
 #include "link/TV520K_COM_Protocol.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgressJob.h"
+#include "contacts/_ContactsModel.h"
+#include "contacts/_ExtendetContactsModel.h"
 #include "ui/_ClockMonitoring.h"
+#include "ui/_ContactsParametr.h"
+#include "ui/_ExContactsParametr.h"
 #include "ui/_GPSParametr.h"
 #include "ui/_MonitoringAcselerometrParametr.h"
 #include "ui/_MonitoringParametr.h"
@@ -219,6 +223,25 @@ void MyUi_MainWindow::buildGpsPage(const QFont &smallFont, const QFont &pageFont
     pageStack->addWidget(pageGps);
 }
 
+void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &)
+{
+    pageContacts = new QWidget;
+    auto *grid = new QGridLayout(pageContacts);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    contactsTabs = new QTabWidget(pageContacts);
+    grid->addWidget(contactsTabs, 0, 0);
+    contactsParametr.reset(new _ContactsParametr(this, contactsTabs));
+    exContactsParametr.reset(new _ExContactsParametr(this, contactsTabs));
+    contactsTabs->setCurrentIndex(0);
+    pageStack->addWidget(pageContacts);
+
+    blockModels.set(Block::Contacts, contactsParametr->contactsModel());
+    blockModels.set(Block::ExtendetContacts, exContactsParametr->extendetContactsModel());
+    registerColumnWidths("Contact", contactsParametr->contactsModel(), contactsParametr->tableView());
+    registerColumnWidths("ExContact", exContactsParametr->extendetContactsModel(), exContactsParametr->tableView());
+}
+
 void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &)
 {
     pagePositions = new QWidget;
@@ -263,7 +286,6 @@ void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 =
 void MyUi_MainWindow::buildConfigButtonsPage(const QFont &, const QFont &) { pageConfigButtons = addPage(); }
 void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
 void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &) { pageAnalogChannels = addPage(); }
-void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &) { pageContacts = addPage(); }
 void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &) { pageGroupContacts = addPage(); }
 void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &) { pageTextMessages = addPage(); }
 void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &) { pageFastAction = addPage(); }

@@ -25,6 +25,7 @@ class QMenuBar;
 class QProgressDialog;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 class QTableView;
 class QToolBar;
 class QToolButton;
@@ -153,6 +154,7 @@ public:
     QWidget *pageAnalogChannels = nullptr;
     QWidget *pageScanChannels = nullptr;
     QWidget *pageContacts = nullptr;
+    QTabWidget *contactsTabs = nullptr; // host of the two address-book tabs
     QWidget *pageGroupContacts = nullptr;
     QWidget *pageTextMessages = nullptr;
     QWidget *pageFastAction = nullptr;

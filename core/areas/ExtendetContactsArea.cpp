@@ -18,6 +18,8 @@ constexpr quint8 kWireTypeIp = 4; // both IP forms travel as type 4, told apart 
 constexpr int kIp4Bytes = 4;
 constexpr int kIp6Bytes = 16;
 constexpr int kIp4Parts = 4;
+constexpr int kIp6Groups = 8;
+constexpr int kIp6GroupDigits = 4;
 
 QString digitsFromNibbles(ByteReader &r, int digits)
 {
@@ -53,10 +55,31 @@ void writeIp4(ByteWriter &w, const QString &address)
     }
 }
 
+// One group of the editor's form: up to four hexadecimal digits; empty or anything else is 0.
+quint16 ip6Group(const QString &group)
+{
+    bool ok = false;
+    const uint value = group.toUInt(&ok, 16);
+    return ok && group.size() <= kIp6GroupDigits ? quint16(value) : 0;
+}
+
+// Seven colons (the masked editor keeps every separator, "2001:db8::::::1"): group by group.
+// Fewer groups around one "::" ("fe80::1"): the standard compressed form.
 bool writeIp6(ByteWriter &w, const QString &address)
 {
+    const QString text = QString(address).remove(QLatin1Char(' '));
+    const QStringList groups = text.split(QLatin1Char(':'), Qt::KeepEmptyParts);
+    if (groups.size() == kIp6Groups) {
+        w.u8(kIp6Bytes);
+        for (const QString &group : groups) {
+            const quint16 value = ip6Group(group);
+            w.u8(value >> 8); // high byte first
+            w.u8(value);
+        }
+        return true;
+    }
     QHostAddress parsed;
-    if (!parsed.setAddress(QString(address).remove(QLatin1Char(' ')))
+    if (!text.contains(QLatin1String("::")) || !parsed.setAddress(text)
         || parsed.protocol() != QAbstractSocket::IPv6Protocol)
         return false;
     const Q_IPV6ADDR bytes = parsed.toIPv6Address();

@@ -29,6 +29,25 @@ QByteArray comName(qint16 number)
     return section("COM_NAME", b);
 }
 
+QByteArray columnWidths(const QByteArray &key, const QList<QPair<QByteArray, quint16>> &columns)
+{
+    QByteArray payload;
+    for (const auto &column : columns) {
+        QByteArray u(2, 0);
+        qToLittleEndian(quint16(column.first.size()), u.data());
+        payload += u + column.first;
+        qToLittleEndian(column.second, u.data());
+        payload += u;
+    }
+    return section(key, payload);
+}
+
+QByteArray builtTableWidths()
+{
+    return columnWidths("Contact", {{"Column_Name", 300}, {"Column_Type", 170}, {"Column_DMR_ID", 150}}) +
+           columnWidths("ExContact", {{"Column_Name", 300}, {"Column_Type", 70}, {"Column_Address", 290}});
+}
+
 QByteArray recentFiles(const QStringList &paths)
 {
     QByteArray payload;

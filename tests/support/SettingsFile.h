@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +11,11 @@ namespace SettingsFile {
 QByteArray magic();
 QByteArray section(const QByteArray &key, const QByteArray &payload);
 QByteArray comName(qint16 number);
+// A column-width section: {u16 name length; name; u16 width} per column.
+QByteArray columnWidths(const QByteArray &key, const QList<QPair<QByteArray, quint16>> &columns);
+// The column-width sections of the tables the window builds, at their default widths, in file
+// order: what every settings file the window writes holds between COM_NAME and RECENT_FILES.
+QByteArray builtTableWidths();
 QByteArray recentFiles(const QStringList &paths);
 void write(const QString &path, const QByteArray &content);
 QByteArray read(const QString &path);
