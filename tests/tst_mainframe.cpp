@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <map>
 #include <memory>
 
 // The window frame: tab strip, menus and tool bar.
@@ -234,15 +235,23 @@ private slots:
     {
         BlockModels models;
         ui()->getModels(models);
-        QVERIFY(models.at(Block::Contacts));
-        QCOMPARE(QString(models.at(Block::Contacts)->metaObject()->className()), QStringLiteral("_ContactsModel"));
-        QVERIFY(models.at(Block::ExtendetContacts));
-        QCOMPARE(QString(models.at(Block::ExtendetContacts)->metaObject()->className()),
-                 QStringLiteral("_ExtendetContactsModel"));
-        // The tables whose pages are not built yet have no model.
-        for (int block = 0; block < Block::Count; ++block)
-            if (block != Block::Contacts && block != Block::ExtendetContacts)
-                QVERIFY2(!models.has(block), qPrintable(QString::number(block)));
+        // Block order; the tables whose pages are not built yet have no model.
+        const std::map<int, QString> built = {
+            {Block::HardwareInfo, "_HardwareInfoModel"},
+            {Block::SoundEvent, "_SoundEventModel"},
+            {Block::Contacts, "_ContactsModel"},
+            {Block::ManDown, "_ManDownModel"},
+            {Block::ExtendetContacts, "_ExtendetContactsModel"},
+            {Block::ClientCoefficientPower, "_ClientCoefficientPowerModel"},
+            {Block::ConfigNet, "_ConfigNetModel"},
+        };
+        for (int block = 0; block < Block::Count; ++block) {
+            const auto it = built.find(block);
+            MyBaseAbstractModel *model = models.at(block);
+            QVERIFY2(bool(model) == (it != built.end()), qPrintable(QString::number(block)));
+            if (model)
+                QCOMPARE(QString(model->metaObject()->className()), it->second);
+        }
     }
 
     void screenScaleRoundsTheDpiFirst_data()

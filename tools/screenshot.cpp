@@ -4,8 +4,8 @@
 // With --station a simulated station serves COM5 (a GPS fix and a tilted accelerometer), the
 // port is opened and the monitor of the shown page is switched on before the grab. With
 // --dialog the named dialog is shown over the window and grabbed instead. With --config the
-// tables hold a sample configuration and the shown table's second row is selected; --subtab
-// picks the inner tab of a page made of tabs.
+// tables and parameter pages hold a sample configuration and the shown table's second row is
+// selected; --subtab picks the inner tab of a page made of tabs.
 #include "core/RadioConfig.h"
 #include "link/ComPorts.h"
 #include "ui/MainWindow.h"
@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPixmap>
 #include <QPushButton>
@@ -61,7 +62,8 @@ std::unique_ptr<QDialog> makeDialog(const QString &kind, MainWindow &window)
     }
     return nullptr;
 }
-// A few rows in every table built so far, with long Cyrillic names.
+// A few rows in every table built so far, with long Cyrillic names, and parameters of its own
+// on every parameter page.
 RadioConfig sampleConfig()
 {
     RadioConfig c;
@@ -77,6 +79,23 @@ RadioConfig sampleConfig()
     c.extendetContacts.entries[3] = {QStringLiteral("Линия связи"), 2, QStringLiteral("7")};
     c.extendetContacts.entries[4] = {QStringLiteral("Диспетчер"), 3, QStringLiteral("2001")};
     c.extendetContacts.entries[5] = {QStringLiteral("Сервер"), 5, QStringLiteral("2001:db8:0:0:0:0:ffff:1")};
+    c.hardwareInfo.serialNumber = QStringLiteral("TV0123456789");
+    c.hardwareInfo.softwareVersion = QStringLiteral("TORVA Р-520К");
+    c.hardwareInfo.month = 9;
+    c.hardwareInfo.year = 24;
+    c.soundEvent.events[1].value = 1;
+    c.manDown.volume = 12;
+    c.manDown.repeatPeriod = 120;
+    c.manDown.blockingTime = 5;
+    c.manDown.alarmParameters[0] = {1, 1, 5, 3, 2};
+    c.configNet.subnet = 10;
+    c.configNet.registrationId = 0x0A0B0C;
+    c.configNet.gpsCriterion = 3;
+    c.configNet.distance = 500;
+    c.configNet.startTime = {8, 0, 0, 1, 9, 25};
+    c.configNet.endTime = {20, 30, 0, 30, 9, 25};
+    c.configNet.sendInterval = {0, 5, 0, 0};
+    c.configNet.maxSendInterval = {1, 30, 0, 0};
     return c;
 }
 
@@ -147,6 +166,8 @@ int main(int argc, char *argv[])
     if (withConfig) {
         RadioConfig config = sampleConfig();
         window.fillModelsFromConfig(&config);
+        if (QLineEdit *version = ui->softwareVersionEdit())
+            version->setText(QStringLiteral("2:10:1"));
         QTest::qWait(100);
         showSample(ui, subtab);
     }

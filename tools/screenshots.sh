@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the main window under Xvfb at the initial and at a narrow width, of the
-# accelerometer (tab 12) and GPS (tab 13) pages with a simulated station streaming live, of the
-# contacts page (tab 8, both inner tabs) holding a sample configuration, and of the dialogs a
-# person meets (COM port, file, About, progress).
+# parameter pages (tabs 0, 1, 12, 14) and the contacts page (tab 8, both inner tabs) holding a
+# sample configuration, of the accelerometer (tab 12) and GPS (tab 13) pages with a simulated
+# station streaming live, and of the dialogs a person meets (COM port, file, About, progress).
 #   tools/screenshots.sh [OUTDIR] [TAB]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +25,10 @@ for size in "1160 818" "640 600"; do
   set -- $size
   shot "$out/main-$1x$2-tab$tab.png" "$1" "$2" "$tab"
 done
+for page in 0 1 12 14; do
+  shot "$out/config-tab$page.png" 1160 818 "$page" --config
+done
+shot "$out/config-tab14-640x600.png" 640 600 14 --config
 shot "$out/live-accelerometer.png" 1160 818 12 --station
 shot "$out/live-gps.png" 1160 818 13 --station
 shot "$out/live-gps-640x600.png" 640 600 13 --station

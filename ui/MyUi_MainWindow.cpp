@@ -5,10 +5,20 @@
 #include "editing/ListModelBase.h"
 #include "link/ConfigExchange.h"
 #include "link/TV520K_COM_Protocol.h"
+#include "parameters/_ClientCoefficientPowerModel.h"
+#include "parameters/_ConfigNetModel.h"
+#include "parameters/_CurrentConfigNet.h"
+#include "parameters/_CurrentHardwareInfo.h"
+#include "parameters/_CurrentManDown.h"
+#include "parameters/_CurrentSoundEvent.h"
+#include "parameters/_HardwareInfoModel.h"
+#include "parameters/_ManDownModel.h"
+#include "parameters/_SoundEventModel.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgressJob.h"
 #include "contacts/_ContactsModel.h"
 #include "contacts/_ExtendetContactsModel.h"
+#include "ui/_AcselerometrParametr.h"
 #include "ui/_ClockMonitoring.h"
 #include "ui/_ContactsParametr.h"
 #include "ui/_ExContactsParametr.h"
@@ -57,6 +67,17 @@ const char *const kKeyRecentFiles = "RECENT_FILES";
 // The column-width sections in the order the file keeps them, between COM_NAME and RECENT_FILES.
 const char *const kColumnWidthKeys[] = {"Channels", "DigitalChannels", "AnalogChannels", "Contact",
                                         "ExContact", "ContactGroups", "TextMessage", "ActionPress"};
+
+// A single-record panel's pending edits go into its model just before a store.
+template <class Panel>
+std::function<void()> commitOf(Panel *panel)
+{
+    QPointer<Panel> guarded(panel);
+    return [guarded] {
+        if (guarded)
+            guarded->commitEdits();
+    };
+}
 } // namespace
 
 MyUi_MainWindow::MyUi_MainWindow(MainWindow *owner) : QObject(nullptr), ownerWindow(owner) {}
@@ -101,6 +122,10 @@ void MyUi_MainWindow::setupUi()
     pageStack->setFont(smallFont);
     pageStack->setAutoFillBackground(false);
 
+    // Read only and never shown: held for the block list like every other block.
+    clientCoefficientPowerModel.reset(new _ClientCoefficientPowerModel(w));
+    blockModels.set(Block::ClientCoefficientPower, clientCoefficientPowerModel.data());
+
     buildAboutDevicePage(smallFont, pageFont);
     buildParametersPage(smallFont, pageFont);
     buildTier3Page(smallFont, pageFont);
@@ -139,26 +164,23 @@ void MyUi_MainWindow::buildAboutDevicePage(const QFont &, const QFont &pageFont)
 {
     pageAboutDevice = new QWidget;
     pageAboutDevice->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    pageAboutDevice->setMinimumSize(0, 0);
     auto *grid = new QGridLayout(pageAboutDevice);
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
     auto *box = new QGroupBox(pageAboutDevice);
     box->setMinimumSize(390, 0);
     box->setMaximumSize(390, QWIDGETSIZE_MAX);
-    // The station software version line of the hardware-information form.
-    auto *form = new QGridLayout(box);
-    auto *label = new QLabel(QStringLiteral("Версия ПО:"), box);
-    label->setFont(pageFont);
-    versionEdit = new QLineEdit(box);
-    versionEdit->setFrame(false);
-    versionEdit->setReadOnly(true);
-    versionEdit->setFont(pageFont);
-    form->addWidget(label, 3, 0);
-    form->addWidget(versionEdit, 3, 1, 1, 3);
+    currentHardwareInfo.reset(new _CurrentHardwareInfo(ownerWindow, box, pageFont));
     grid->addWidget(box, 0, 0);
     grid->addItem(new QSpacerItem(539, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
     grid->addItem(new QSpacerItem(20, 544, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
     pageStack->addWidget(pageAboutDevice);
+
+    hardwareInfoModel.reset(new _HardwareInfoModel(ownerWindow));
+    hardwareInfoModel->attachPanel(currentHardwareInfo);
+    blockModels.set(Block::HardwareInfo, hardwareInfoModel.data());
+    blockModels.addPanelCommit(commitOf(currentHardwareInfo.data()));
 }
 
 void MyUi_MainWindow::buildParametersPage(const QFont &smallFont, const QFont &pageFont)
@@ -179,6 +201,8 @@ void MyUi_MainWindow::buildParametersPage(const QFont &smallFont, const QFont &p
     scroll->setWidget(contents);
     layout->addWidget(scroll);
     pageStack->addWidget(pageParameters);
+    blockModels.set(Block::SoundEvent, parametrParametr->soundEventModel());
+    blockModels.addPanelCommit(commitOf(parametrParametr->soundEventPanel()));
 }
 
 void MyUi_MainWindow::buildManDownPage(const QFont &, const QFont &pageFont)
@@ -201,6 +225,7 @@ void MyUi_MainWindow::buildManDownPage(const QFont &, const QFont &pageFont)
     grid->setContentsMargins(0, 0, 0, 0);
     auto *accelerometerBox = new QGroupBox(QStringLiteral("Акселерометр:"), contents);
     accelerometerBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    acselerometrParametr.reset(new _AcselerometrParametr(this, ownerWindow, accelerometerBox, pageFont));
     grid->addWidget(accelerometerBox, 0, 0);
     auto *monitorBox = new QGroupBox(QStringLiteral("Мониторинг акселерометра:"), contents);
     monitorBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -214,6 +239,8 @@ void MyUi_MainWindow::buildManDownPage(const QFont &, const QFont &pageFont)
     row->addWidget(scroll);
     layout->addLayout(row);
     pageStack->addWidget(pageManDown);
+    blockModels.set(Block::ManDown, acselerometrParametr->manDownModel());
+    blockModels.addPanelCommit(commitOf(acselerometrParametr->manDownPanel()));
 }
 
 void MyUi_MainWindow::buildGpsPage(const QFont &smallFont, const QFont &pageFont)
@@ -289,7 +316,30 @@ void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &) { pa
 void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &) { pageGroupContacts = addPage(); }
 void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &) { pageTextMessages = addPage(); }
 void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &) { pageFastAction = addPage(); }
-void MyUi_MainWindow::buildNetworkPage(const QFont &, const QFont &) { pageNetwork = addPage(); }
+
+void MyUi_MainWindow::buildNetworkPage(const QFont &, const QFont &pageFont)
+{
+    pageNetwork = new QWidget;
+    pageNetwork->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    pageNetwork->setMinimumSize(0, 0);
+    auto *grid = new QGridLayout(pageNetwork);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pageNetwork);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 778, 643);
+    currentConfigNet.reset(new _CurrentConfigNet(ownerWindow, contents, pageFont));
+    scroll->setWidget(contents);
+    grid->addWidget(scroll, 1, 0);
+    pageStack->addWidget(pageNetwork);
+
+    configNetModel.reset(new _ConfigNetModel(ownerWindow));
+    configNetModel->attachPanel(currentConfigNet);
+    blockModels.set(Block::ConfigNet, configNetModel.data());
+    blockModels.addPanelCommit(commitOf(currentConfigNet.data()));
+}
 
 void MyUi_MainWindow::createActions()
 {
@@ -546,7 +596,7 @@ QAbstractButton *MyUi_MainWindow::gpsMonitorButton() const
 
 QLineEdit *MyUi_MainWindow::softwareVersionEdit() const
 {
-    return versionEdit;
+    return currentHardwareInfo ? currentHardwareInfo->softwareVersionEdit() : nullptr;
 }
 
 bool MyUi_MainWindow::showStationVersion(QProgressDialog *dialog)

@@ -206,7 +206,6 @@ public:
     QByteArray lastSettings;
 
 private:
-    QLineEdit *versionEdit = nullptr;
     // Filled by the page builders: each block model and each single-record panel's commit.
     BlockModels blockModels;
 

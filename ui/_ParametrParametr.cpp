@@ -1,6 +1,8 @@
 #include "ui/_ParametrParametr.h"
 
 #include "link/TV520K_COM_Protocol.h"
+#include "parameters/_CurrentSoundEvent.h"
+#include "parameters/_SoundEventModel.h"
 #include "ui/MyUi_MainWindow.h"
 #include "ui/_ClockMonitoring.h"
 #include "ui/_MonitoringParametr.h"
@@ -37,9 +39,9 @@ _ParametrParametr::_ParametrParametr(MyUi_MainWindow *owner, const StationContex
     clock.reset(new _ClockMonitoring(owner, station, contents));
 
     // The general-parameter panel's parameters section fills the general box here, with the
-    // sound-event box under its microphone group and the clock group in its last row; the
-    // sound-event panel then fills its box.
+    // sound-event box under its microphone group and the clock group in its last row.
     placeSectionPlaceholder();
+    soundPanel.reset(new _CurrentSoundEvent(station.window, groupSoundEvents, soundEventLayout, smallFont, pageFont));
 
     horizontalLayout->addWidget(groupGeneral);
     monitoring.reset(new _MonitoringParametr(owner, station, contents, pageFont));
@@ -65,8 +67,10 @@ void _ParametrParametr::placeSectionPlaceholder()
 
 void _ParametrParametr::setupModel()
 {
-    // The sound-event model binds its panel here, and the general-parameter panel's
-    // "spnPSh_valueChanged(int)" is connected to on_spnPSh_valueChanged(int).
+    soundModel.reset(new _SoundEventModel(station.window));
+    soundModel->attachPanel(soundPanel);
+    // The general-parameter panel's "spnPSh_valueChanged(int)" is connected to
+    // on_spnPSh_valueChanged(int) here.
 }
 
 void _ParametrParametr::on_spnPSh_valueChanged(int value)

@@ -8,6 +8,8 @@
 class MyUi_MainWindow;
 class _ClockMonitoring;
 class _MonitoringParametr;
+class _CurrentSoundEvent;
+class _SoundEventModel;
 class QFont;
 class QGridLayout;
 class QGroupBox;
@@ -29,6 +31,8 @@ public:
     _MonitoringParametr *monitoringParametr() const { return monitoring.data(); }
     QGroupBox *generalBox() const { return groupGeneral; }
     QGroupBox *soundEventBox() const { return groupSoundEvents; }
+    _SoundEventModel *soundEventModel() const { return soundModel.data(); }
+    _CurrentSoundEvent *soundEventPanel() const { return soundPanel.data(); }
 
 public slots:
     void on_spnPSh_valueChanged(int value);
@@ -49,5 +53,6 @@ private:
     QSpacerItem *verticalSpacer = nullptr;
     MyUi_MainWindow *ui;
     StationContext station;
-    // The sound-event model and panel follow here.
+    QSharedPointer<_SoundEventModel> soundModel;
+    QSharedPointer<_CurrentSoundEvent> soundPanel;
 };
