@@ -13,6 +13,7 @@ namespace {
 constexpr quint8 kNone = 255;
 constexpr int kGainLimit = 20;            // dB; blocks hold 20 - gain
 constexpr int kSignalTimeLimit = 60000;   // ms of one manual call signal
+constexpr int kShortestTone = 100;        // ms
 constexpr int kContactsBlock = 6;
 
 // Position codes of block 3 and the models' modes.
@@ -157,7 +158,9 @@ void holdSignalToOneMinute(AnalogSignalArea::Entry &signal)
         } else if (tone.duration == AnalogSignalArea::kActualDuration) {
             total = kSignalTimeLimit;
         } else if (total + tone.duration > kSignalTimeLimit) {
-            tone.duration = quint16(kSignalTimeLimit - total);
+            // What is left of the minute, unless that is shorter than the shortest tone.
+            const int rest = kSignalTimeLimit - total;
+            tone = rest < kShortestTone ? AnalogSignalArea::Tone{0, 0} : AnalogSignalArea::Tone{tone.frequency, quint16(rest)};
             total = kSignalTimeLimit;
         } else {
             total += tone.duration;

@@ -133,6 +133,16 @@ void TestCleanup::afterDecode_data()
         << ConfigCheck([](const RadioConfig &c) {
                return durations(c.analogSignal.entries[0]) == std::vector<int>{20000, 20000, 15000, 5000, -1};
            });
+    QTest::newRow("a rest under 100 ms is no tone")
+        << ConfigSetup([](RadioConfig &c) { addManualSignal(c, {20000, 20000, 19950, 1000, 500}); })
+        << ConfigCheck([](const RadioConfig &c) {
+               return durations(c.analogSignal.entries[0]) == std::vector<int>{20000, 20000, 19950, -1, -1};
+           });
+    QTest::newRow("a rest of exactly 100 ms stays")
+        << ConfigSetup([](RadioConfig &c) { addManualSignal(c, {20000, 20000, 19900, 1000}); })
+        << ConfigCheck([](const RadioConfig &c) {
+               return durations(c.analogSignal.entries[0]) == std::vector<int>{20000, 20000, 19900, 100};
+           });
     QTest::newRow("16 tones of 5 s keep twelve")
         << ConfigSetup([](RadioConfig &c) {
                addManualSignal(c, {5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000,

@@ -235,23 +235,20 @@ private slots:
     {
         BlockModels models;
         ui()->getModels(models);
-        // Block order; the tables whose pages are not built yet have no model.
-        const std::map<int, QString> built = {
-            {Block::HardwareInfo, "_HardwareInfoModel"},
-            {Block::SoundEvent, "_SoundEventModel"},
-            {Block::Contacts, "_ContactsModel"},
-            {Block::ManDown, "_ManDownModel"},
-            {Block::ExtendetContacts, "_ExtendetContactsModel"},
-            {Block::ClientCoefficientPower, "_ClientCoefficientPowerModel"},
-            {Block::ConfigNet, "_ConfigNetModel"},
-        };
+        // Each table that exists sits at its block's place.
+        const char *const names[Block::Count] = {
+            "_HardwareInfoModel", "_GeneralParametrModel", "_SoundEventModel", "_PositionModel",
+            "_DigitalChannelModel", "_AnalogChannelModel", "_ContactsModel", "_ReceivGroupsModel",
+            "_ScanChannelModel", "_ManDownModel", "_AnalogSignalModel", "_Tier3Model",
+            "_ExtendetContactsModel", "_TextMessagesModel", "_FastClickActionModel",
+            "_ClientCoefficientPowerModel", "_ConfigNetModel"};
         for (int block = 0; block < Block::Count; ++block) {
-            const auto it = built.find(block);
-            MyBaseAbstractModel *model = models.at(block);
-            QVERIFY2(bool(model) == (it != built.end()), qPrintable(QString::number(block)));
-            if (model)
-                QCOMPARE(QString(model->metaObject()->className()), it->second);
+            if (models.has(block))
+                QCOMPARE(models.at(block)->metaObject()->className(), names[block]);
         }
+        for (int block : {Block::HardwareInfo, Block::SoundEvent, Block::AnalogChannel, Block::Contacts, Block::ManDown,
+                          Block::AnalogSignal, Block::ExtendetContacts, Block::ClientCoefficientPower, Block::ConfigNet})
+            QVERIFY2(models.has(block), qPrintable(QString::number(block)));
     }
 
     void screenScaleRoundsTheDpiFirst_data()

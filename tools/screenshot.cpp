@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -96,6 +97,30 @@ RadioConfig sampleConfig()
     c.configNet.endTime = {20, 30, 0, 30, 9, 25};
     c.configNet.sendInterval = {0, 5, 0, 0};
     c.configNet.maxSendInterval = {1, 30, 0, 0};
+    // A fixed call signal and a three-tone sequence.
+    AnalogSignalArea &callSignals = c.analogSignal;
+    callSignals.count = 2;
+    callSignals.entries[0] = {2, 2, 1, {}};
+    callSignals.entries[0].tones[0] = {2100, 2};
+    AnalogSignalArea::Entry &sequence = callSignals.entries[1];
+    sequence.type = AnalogSignalArea::kManualType;
+    sequence.count = 3;
+    sequence.tones[0] = {1000, 500};
+    sequence.tones[1] = {2400, 1200};
+    sequence.tones[2] = {700, 800};
+    const QStringList channelNames = {QStringLiteral("Диспетчер"), QStringLiteral("Пост 2"), QStringLiteral("Резерв")};
+    c.analogChannel.count = channelNames.size();
+    for (int i = 0; i < channelNames.size(); ++i) {
+        AnalogChannelArea::Entry &e = c.analogChannel.entries[size_t(i)];
+        e.name = channelNames[i];
+        e.channelReceiv = e.channelTransmit = quint16(1259 + 40 * i);
+        e.power = 1;
+        e.signalCalling1 = 2;
+        e.signalCalling2 = quint8(i);
+        e.receivCanon = e.transmitSubton = quint8(i);
+        e.receivTpl = e.transmitTpl = 215; // 88.5 Hz
+        e.receivDcs = e.transmitDcs = 19;  // 023
+    }
     return c;
 }
 
@@ -105,6 +130,14 @@ void showSample(My_Ui::MainWindow *ui, int subtab)
     QWidget *page = ui->pages()->currentWidget();
     if (auto *tabs = page->findChild<QTabWidget *>(); tabs && subtab >= 0 && subtab < tabs->count())
         tabs->setCurrentIndex(subtab);
+    // A tree shows its rows opened.
+    for (QTreeView *tree : page->findChildren<QTreeView *>()) {
+        if (!tree->isVisible() || !tree->model() || tree->model()->rowCount() < 2)
+            continue;
+        tree->expandAll();
+        tree->setCurrentIndex(tree->model()->index(1, 0));
+        return;
+    }
     for (QTableView *view : page->findChildren<QTableView *>()) {
         if (!view->isVisible() || !view->model() || view->model()->rowCount() < 2)
             continue;

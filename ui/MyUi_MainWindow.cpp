@@ -1,5 +1,7 @@
 #include "ui/MyUi_MainWindow.h"
 
+#include "channels/_AnalogChannelModel.h"
+#include "channels/_AnalogSignalModel.h"
 #include "core/SettingsContainer.h"
 #include "core/WholeFileWriter.h"
 #include "editing/ListModelBase.h"
@@ -19,7 +21,9 @@
 #include "contacts/_ContactsModel.h"
 #include "contacts/_ExtendetContactsModel.h"
 #include "ui/_AcselerometrParametr.h"
+#include "ui/_AnalogChannelsParametr.h"
 #include "ui/_ClockMonitoring.h"
+#include "ui/_ConfigButtonsParametr.h"
 #include "ui/_ContactsParametr.h"
 #include "ui/_ExContactsParametr.h"
 #include "ui/_GPSParametr.h"
@@ -28,6 +32,7 @@
 #include "ui/_ParametrParametr.h"
 #include "ui/_PositionsParametr.h"
 #include "ui/_ScanChannelsParametr.h"
+#include "ui/_ToneFrequenzParametr.h"
 #include "channels/_CurrentScanChannel.h"
 #include "channels/_PositionModel.h"
 #include "channels/_ScanChannelModel.h"
@@ -141,7 +146,7 @@ void MyUi_MainWindow::setupUi()
     buildManDownPage(smallFont, pageFont);
     buildGpsPage(smallFont, pageFont);
     buildNetworkPage(smallFont, pageFont);
-    linkModels();
+    linkTables();
 
     pageFrameLayout->addWidget(pageStack, 0, 0, 1, 1);
     w->setCentralWidget(centralWidget);
@@ -151,6 +156,17 @@ void MyUi_MainWindow::setupUi()
     createTabButtons();
 
     pageStack->setCurrentIndex(0);
+}
+
+// Each table that refers to rows of another follows it, once every page has made its table.
+void MyUi_MainWindow::linkTables()
+{
+    _PositionModel *positions = positionsParametr ? positionsParametr->positionModel() : nullptr;
+    _ScanChannelModel *scans = scanChannelsParametr ? scanChannelsParametr->scanModel() : nullptr;
+    if (positions)
+        positions->setScanChannelModel(scans);
+    if (analogChannelsParametr)
+        analogChannelsParametr->channelModel()->setAnalogSignalModel(analogSignalModel());
 }
 
 QWidget *MyUi_MainWindow::addPage()
@@ -203,6 +219,44 @@ void MyUi_MainWindow::buildParametersPage(const QFont &smallFont, const QFont &p
     pageStack->addWidget(pageParameters);
     blockModels.set(Block::SoundEvent, parametrParametr->soundEventModel());
     blockModels.addPanelCommit(commitOf(parametrParametr->soundEventPanel()));
+}
+
+void MyUi_MainWindow::buildConfigButtonsPage(const QFont &smallFont, const QFont &pageFont)
+{
+    pageConfigButtons = new QWidget;
+    auto *layout = new QVBoxLayout(pageConfigButtons);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pageConfigButtons);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 1103, 668);
+    configButtonsParametr.reset(new _ConfigButtonsParametr(this, contents, smallFont, pageFont));
+    scroll->setWidget(contents);
+    layout->addWidget(scroll);
+    pageStack->addWidget(pageConfigButtons);
+    blockModels.set(Block::AnalogSignal, analogSignalModel());
+}
+
+void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &)
+{
+    pageAnalogChannels = new QWidget;
+    auto *grid = new QGridLayout(pageAnalogChannels);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pageAnalogChannels);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 1103, 668);
+    analogChannelsParametr.reset(new _AnalogChannelsParametr(this, contents));
+    scroll->setWidget(contents);
+    grid->addWidget(scroll, 0, 0, 1, 2);
+    pageStack->addWidget(pageAnalogChannels);
+    _AnalogChannelModel *model = analogChannelsParametr->channelModel();
+    blockModels.set(Block::AnalogChannel, model);
+    registerColumnWidths("AnalogChannels", model, analogChannelsParametr->table());
 }
 
 void MyUi_MainWindow::buildManDownPage(const QFont &, const QFont &pageFont)
@@ -298,21 +352,10 @@ void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &pageFont
     pageStack->addWidget(pageScanChannels);
 }
 
-// Each model-to-model link once, after every page exists.
-void MyUi_MainWindow::linkModels()
-{
-    _PositionModel *positions = positionsParametr ? positionsParametr->positionModel() : nullptr;
-    _ScanChannelModel *scans = scanChannelsParametr ? scanChannelsParametr->scanModel() : nullptr;
-    if (positions)
-        positions->setScanChannelModel(scans);
-}
-
 // The list and remaining parameter pages stay plain widgets in the stack until their tables and
 // panels are built into them.
 void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
-void MyUi_MainWindow::buildConfigButtonsPage(const QFont &, const QFont &) { pageConfigButtons = addPage(); }
 void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
-void MyUi_MainWindow::buildAnalogChannelsPage(const QFont &, const QFont &) { pageAnalogChannels = addPage(); }
 void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &) { pageGroupContacts = addPage(); }
 void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &) { pageTextMessages = addPage(); }
 void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &) { pageFastAction = addPage(); }
@@ -560,6 +603,12 @@ void MyUi_MainWindow::getModels(BlockModels &models)
 void MyUi_MainWindow::commitPanels()
 {
     blockModels.commitPanels();
+}
+
+_AnalogSignalModel *MyUi_MainWindow::analogSignalModel() const
+{
+    _ToneFrequenzParametr *signalsPage = configButtonsParametr ? configButtonsParametr->toneFrequenzParametr() : nullptr;
+    return signalsPage ? signalsPage->signalModel() : nullptr;
 }
 
 _ClockMonitoring *MyUi_MainWindow::clockMonitoring() const

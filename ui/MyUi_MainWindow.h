@@ -31,6 +31,7 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 
+class _AnalogSignalModel;
 class _ClockMonitoring;
 class _HardwareInfoModel;
 class _CurrentHardwareInfo;
@@ -87,6 +88,8 @@ public:
     bool showStationVersion(QProgressDialog *dialog);
     // The "Об устройстве" page's "Версия ПО:" field.
     QLineEdit *softwareVersionEdit() const;
+    // The call-signal table of page "Настройка кнопок".
+    _AnalogSignalModel *analogSignalModel() const;
     // The clock group of page "Параметры"; null while that page has none.
     _ClockMonitoring *clockMonitoring() const;
 
@@ -216,6 +219,7 @@ private:
     void addTabButton(const QString &text, bool checked);
     QString comButtonText(bool checked, const ComPortEntry &port) const;
     QWidget *addPage();
+    void linkTables();
 
     void buildAboutDevicePage(const QFont &smallFont, const QFont &pageFont);
     void buildParametersPage(const QFont &smallFont, const QFont &pageFont);
@@ -232,7 +236,6 @@ private:
     void buildManDownPage(const QFont &smallFont, const QFont &pageFont);
     void buildGpsPage(const QFont &smallFont, const QFont &pageFont);
     void buildNetworkPage(const QFont &smallFont, const QFont &pageFont);
-    void linkModels();
 
     // The start/stop controls of the four monitors, null while their page does not exist.
     _MonitoringParametr *parameterMonitor() const;

@@ -42,9 +42,21 @@ QByteArray columnWidths(const QByteArray &key, const QList<QPair<QByteArray, qui
     return section(key, payload);
 }
 
+QByteArray analogChannelWidths()
+{
+    return columnWidths("AnalogChannels",
+                        {{"Column_Name", 300}, {"Column_ChannelReceiv", 150}, {"Column_ChannelTransmit", 150},
+                         {"Column_Power", 110}, {"Column_SignalCalling1", 130}, {"Column_SignalCalling2", 130},
+                         {"Column_FreqStep", 110}, {"Column_CorrVoice", 140}, {"Column_Receiv_Canon", 185},
+                         {"Column_Receiv_TPL", 130}, {"Column_Receiv_DCS", 100}, {"Column_Receiv_InvDCS", 130},
+                         {"Column_Transmit_Subton", 110}, {"Column_Transmit_TPL", 140}, {"Column_Transmit_DCS", 120},
+                         {"Column_Transmit_InvDCS", 150}});
+}
+
 QByteArray builtTableWidths()
 {
-    return columnWidths("Contact", {{"Column_Name", 300}, {"Column_Type", 170}, {"Column_DMR_ID", 150}}) +
+    return analogChannelWidths() +
+           columnWidths("Contact", {{"Column_Name", 300}, {"Column_Type", 170}, {"Column_DMR_ID", 150}}) +
            columnWidths("ExContact", {{"Column_Name", 300}, {"Column_Type", 70}, {"Column_Address", 290}});
 }
 

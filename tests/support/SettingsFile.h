@@ -13,6 +13,8 @@ QByteArray section(const QByteArray &key, const QByteArray &payload);
 QByteArray comName(qint16 number);
 // A column-width section: {u16 name length; name; u16 width} per column.
 QByteArray columnWidths(const QByteArray &key, const QList<QPair<QByteArray, quint16>> &columns);
+// The analog channel table's section at its default widths.
+QByteArray analogChannelWidths();
 // The column-width sections of the tables the window builds, at their default widths, in file
 // order: what every settings file the window writes holds between COM_NAME and RECENT_FILES.
 QByteArray builtTableWidths();
