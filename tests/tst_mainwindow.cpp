@@ -426,8 +426,9 @@ private slots:
             SettingsFile::columnWidths("ExContact", {{"Column_Name", 300}, {"Column_Type", 70}, {"Column_Address", 290}});
         const QByteArray textMessage = QByteArray::fromHex("0c000000") + "TextMessage" +
                                        QByteArray::fromHex("00 12000000 0e00") + "Column_Message" + QByteArray::fromHex("2c01");
-        QCOMPARE(content.toHex(), (SettingsFile::magic() + noPort + SettingsFile::analogChannelWidths() + contact + exContact + textMessage +
-                                   SettingsFile::recentFiles({"/a"}))
+        QCOMPARE(content.toHex(), (SettingsFile::magic() + noPort + SettingsFile::positionWidths() +
+                                   SettingsFile::digitalChannelWidths() + SettingsFile::analogChannelWidths() +
+                                   contact + exContact + textMessage + SettingsFile::recentFiles({"/a"}))
                                       .toHex());
     }
 

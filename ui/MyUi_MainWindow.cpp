@@ -33,7 +33,10 @@
 #include "ui/_PositionsParametr.h"
 #include "ui/_ScanChannelsParametr.h"
 #include "ui/_ToneFrequenzParametr.h"
+#include "channels/_AnalogChannelModel.h"
 #include "channels/_CurrentScanChannel.h"
+#include "channels/_DigitalChannelModel.h"
+#include "ui/_DigitalChannelsParametr.h"
 #include "channels/_PositionModel.h"
 #include "channels/_ScanChannelModel.h"
 
@@ -162,11 +165,25 @@ void MyUi_MainWindow::setupUi()
 void MyUi_MainWindow::linkTables()
 {
     _PositionModel *positions = positionsParametr ? positionsParametr->positionModel() : nullptr;
+    _DigitalChannelModel *digital = digitalChannelsParametr ? digitalChannelsParametr->channelModel() : nullptr;
+    _AnalogChannelModel *analog = analogChannelsParametr ? analogChannelsParametr->channelModel() : nullptr;
     _ScanChannelModel *scans = scanChannelsParametr ? scanChannelsParametr->scanModel() : nullptr;
-    if (positions)
+    if (positions) {
+        positions->setDigitalChannelModel(digital);
+        positions->setAnalogChannelModel(analog);
         positions->setScanChannelModel(scans);
+    }
+    if (digital) {
+        digital->setContactsModel(contactsParametr ? contactsParametr->contactsModel() : nullptr);
+        digital->setExtendetContactsModel(exContactsParametr ? exContactsParametr->extendetContactsModel() : nullptr);
+    }
     if (analogChannelsParametr)
         analogChannelsParametr->channelModel()->setAnalogSignalModel(analogSignalModel());
+    if (scans) {
+        scans->setDigitalChannelModel(digital);
+        scans->setAnalogChannelModel(analog);
+        scanChannelsParametr->scanPanel()->setChannelModels(digital, analog);
+    }
 }
 
 QWidget *MyUi_MainWindow::addPage()
@@ -343,6 +360,26 @@ void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &)
     scroll->setWidget(contents);
     layout->addWidget(scroll);
     pageStack->addWidget(pagePositions);
+    registerColumnWidths("Channels", positionsParametr->positionModel(), positionsParametr->tableView());
+}
+
+void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &)
+{
+    pageDigitalChannels = new QWidget;
+    auto *grid = new QGridLayout(pageDigitalChannels);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pageDigitalChannels);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 1103, 668);
+    digitalChannelsParametr.reset(new _DigitalChannelsParametr(this, contents));
+    scroll->setWidget(contents);
+    grid->addWidget(scroll, 0, 0, 1, 2);
+    pageStack->addWidget(pageDigitalChannels);
+    registerColumnWidths("DigitalChannels", digitalChannelsParametr->channelModel(),
+                         digitalChannelsParametr->tableView());
 }
 
 void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &pageFont)
@@ -350,12 +387,12 @@ void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &pageFont
     pageScanChannels = new QWidget;
     scanChannelsParametr.reset(new _ScanChannelsParametr(this, pageScanChannels, pageFont));
     pageStack->addWidget(pageScanChannels);
+    blockModels.set(Block::ScanChannel, scanChannelsParametr->scanModel());
 }
 
 // The list and remaining parameter pages stay plain widgets in the stack until their tables and
 // panels are built into them.
 void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
-void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
 void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &) { pageGroupContacts = addPage(); }
 void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &) { pageTextMessages = addPage(); }
 void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &) { pageFastAction = addPage(); }
