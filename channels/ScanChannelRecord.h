@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QMetaType>
 #include <QVariant>
 #include <vector>
 
 class _ScanChannelModel;
-
-// A group's members travel in a QVariant as 0-based rows of the channel table.
-Q_DECLARE_METATYPE(std::vector<uchar>)
 
 // A scan group: analog or digital channels scanned together, at most 32.
 struct ScanChannelRecord
@@ -19,7 +15,8 @@ struct ScanChannelRecord
     _ScanChannelModel *owner = nullptr;
     int flags = 0;
     quint8 type = Analog;
-    // Rows of the channel table of the group's kind, in the order they were added.
+    // Rows of the channel table of the group's kind, in the order they were added; in a QVariant
+    // as std::vector<uchar>, a type Qt knows by itself.
     std::vector<uchar> channels;
 
     ScanChannelRecord(_ScanChannelModel *owner, int flags) : owner(owner), flags(flags) {}

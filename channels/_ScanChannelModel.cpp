@@ -12,7 +12,6 @@
 _ScanChannelModel::_ScanChannelModel(QWidget *owner, QObject *parent)
     : ListModel<ScanChannelRecord>(owner, kGroups, parent, kReadOnlyRowFlags)
 {
-    qRegisterMetaType<std::vector<uchar>>();
     typeList = QStringList{QStringLiteral("Аналоговый"), QStringLiteral("Цифровой")};
     addColumn(QStringLiteral("Тип группы"), 0, Qt::AlignLeft | Qt::AlignVCenter, QByteArray(), &typeDelegate);
     addColumn(QStringLiteral("Количество\nканалов"), 0, Qt::AlignRight | Qt::AlignVCenter, QByteArray());

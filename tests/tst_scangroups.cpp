@@ -21,7 +21,6 @@
 #include <QtTest>
 
 using Members = std::vector<uchar>;
-Q_DECLARE_METATYPE(QList<Members>)
 
 namespace {
 
