@@ -4,6 +4,7 @@
 #include "contacts/ContactRef.h"
 #include "contacts/_ContactsModel.h"
 #include "contacts/_ExtendetContactsModel.h"
+#include "contacts/_ReceivGroupsModel.h"
 #include "core/RadioConfig.h"
 #include "editing/RowReference.h"
 
@@ -200,7 +201,7 @@ void _DigitalChannelModel::setExtendetContactsModel(_ExtendetContactsModel *mode
     extendetContacts->follow(model);
 }
 
-void _DigitalChannelModel::setReceivGroupsModel(MyBaseAbstractModel *model)
+void _DigitalChannelModel::setReceivGroupsModel(_ReceivGroupsModel *model)
 {
     if (!receivGroups) {
         receivGroups = new RowReference(this, {}, [this](int row, const RowShift &shift) {

@@ -43,7 +43,7 @@ public:
 
     void setContactsModel(_ContactsModel *model);
     void setExtendetContactsModel(_ExtendetContactsModel *model);
-    void setReceivGroupsModel(MyBaseAbstractModel *model);
+    void setReceivGroupsModel(_ReceivGroupsModel *model);
 
     void attachPanel(QSharedPointer<_CurrentDigitalChannel> &panel);
     // The view's widths become the model's current default widths.

@@ -1,12 +1,12 @@
 // The digital channel table: its cells on the band's frequency grid, the rules of its modes in
 // the table, the address books and receive groups it follows, load and store, and its panel.
 
-#include "tst_channels_fixture.h"
-
 #include "channels/_CurrentDigitalChannel.h"
 #include "channels/_DigitalChannelModel.h"
 #include "contacts/_ContactsModel.h"
 #include "contacts/_ExtendetContactsModel.h"
+#include "contacts/_ReceivGroupsModel.h"
+#include "core/areas/ReceivGroupsArea.h"
 #include "core/areas/ContactsArea.h"
 #include "core/areas/DigitalChannelArea.h"
 #include "core/areas/ExtendetContactsArea.h"
@@ -41,7 +41,7 @@ DigitalChannelArea::Entry channel(const QString &name, quint8 regim = 0, quint16
 struct Channels {
     _ContactsModel contacts{nullptr};
     _ExtendetContactsModel extendet{nullptr};
-    ChannelTable groups{ChannelTable::numbered(6, QStringLiteral("Г"))};
+    _ReceivGroupsModel groups{nullptr};
     _DigitalChannelModel model{nullptr};
     QGroupBox box;
     QSharedPointer<_CurrentDigitalChannel> panel{new _CurrentDigitalChannel(nullptr, &box)};
@@ -58,6 +58,9 @@ struct Channels {
         for (int i = 0; i < tier3; ++i)
             x.entries[size_t(i)].name = QStringLiteral("Станция %1").arg(i);
         extendet.loadFromConfig(x);
+        ReceivGroupsArea g;
+        g.count = 6;
+        groups.loadFromConfig(g);
         model.setContactsModel(&contacts);
         model.setExtendetContactsModel(&extendet);
         model.setReceivGroupsModel(&groups);

@@ -247,7 +247,8 @@ private slots:
                 QCOMPARE(models.at(block)->metaObject()->className(), names[block]);
         }
         for (int block : {Block::HardwareInfo, Block::SoundEvent, Block::AnalogChannel, Block::Contacts, Block::ManDown,
-                          Block::AnalogSignal, Block::ExtendetContacts, Block::ClientCoefficientPower, Block::ConfigNet})
+                          Block::AnalogSignal, Block::ExtendetContacts, Block::ReceivGroups,
+                          Block::TextMessages, Block::FastClickAction, Block::ClientCoefficientPower, Block::ConfigNet})
             QVERIFY2(models.has(block), qPrintable(QString::number(block)));
     }
 

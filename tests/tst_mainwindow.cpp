@@ -408,7 +408,7 @@ private slots:
     void columnWidthSectionsSitInTheirOrderBetweenPortAndRecentFiles()
     {
         MainWindow w;
-        // The contacts tables the window built, and a one-column table registered for the messages.
+        // The tables the window built, and a one-column table registered in place of the messages.
         QTableView *contactView = w.uiObject()->contactsParametr->tableView();
         contactView->setColumnWidth(0, 120);
         MessageWidthModel messages;
@@ -426,9 +426,14 @@ private slots:
             SettingsFile::columnWidths("ExContact", {{"Column_Name", 300}, {"Column_Type", 70}, {"Column_Address", 290}});
         const QByteArray textMessage = QByteArray::fromHex("0c000000") + "TextMessage" +
                                        QByteArray::fromHex("00 12000000 0e00") + "Column_Message" + QByteArray::fromHex("2c01");
+        const QByteArray contactGroups =
+            SettingsFile::columnWidths("ContactGroups", {{"Column_Name", 130}, {"Column_DMRID", 120}});
+        const QByteArray actionPress = SettingsFile::columnWidths(
+            "ActionPress", {{"Column_Type", 150}, {"Column_Contact", 150}, {"Column_Message", 300}});
         QCOMPARE(content.toHex(), (SettingsFile::magic() + noPort + SettingsFile::positionWidths() +
                                    SettingsFile::digitalChannelWidths() + SettingsFile::analogChannelWidths() +
-                                   contact + exContact + textMessage + SettingsFile::recentFiles({"/a"}))
+                                   contact + exContact + contactGroups + textMessage + actionPress +
+                                   SettingsFile::recentFiles({"/a"}))
                                       .toHex());
     }
 

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QListView>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -121,6 +122,24 @@ RadioConfig sampleConfig()
         e.receivTpl = e.transmitTpl = 215; // 88.5 Hz
         e.receivDcs = e.transmitDcs = 19;  // 023
     }
+    // Receive groups of the group contacts "Дежурная часть" (0) and "Смена Ш-2" (3).
+    c.receivGroups.count = 2;
+    c.receivGroups.entries[0].count = 1;
+    c.receivGroups.entries[0].contacts[0] = 3;
+    c.receivGroups.entries[1].count = 2;
+    c.receivGroups.entries[1].contacts[0] = 0;
+    c.receivGroups.entries[1].contacts[1] = 3;
+    c.textMessages.count = 3;
+    c.textMessages.messages[0] = QStringLiteral("Прибыл на объект");
+    c.textMessages.messages[1] = QStringLiteral("Внимание всем постам! Сбор личного состава смены у главного входа "
+                                                "через пятнадцать минут, при себе иметь радиостанции, фонари и "
+                                                "заряженные аккумуляторы. Ответственный — дежурный по объекту.");
+    c.textMessages.messages[2] = QStringLiteral("Требуется помощь");
+    // One action of each type: a call, a message, an emergency call to a Tier III contact.
+    c.fastClickAction.count = 3;
+    c.fastClickAction.entries[0] = {0, 0, 0, 255, 0};
+    c.fastClickAction.entries[1] = {2, 0, 3, 1, 0};
+    c.fastClickAction.entries[2] = {1, 1, 1, 255, 0};
     // One digital channel per kind of use; the models' form: frequencies as list indexes.
     const struct {
         const char *name;
@@ -169,6 +188,13 @@ void showSample(My_Ui::MainWindow *ui, int subtab)
         tree->expandAll();
         tree->setCurrentIndex(tree->model()->index(1, 0));
         return;
+    }
+    // A list of groups shows its second group with its members.
+    for (QListView *list : page->findChildren<QListView *>()) {
+        if (!list->isVisible() || !list->model() || list->model()->rowCount() < 2)
+            continue;
+        list->selectionModel()->setCurrentIndex(list->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+        break;
     }
     for (QTableView *view : page->findChildren<QTableView *>()) {
         if (!view->isVisible() || !view->model() || view->model()->rowCount() < 2)

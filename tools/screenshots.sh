@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the main window under Xvfb at the initial and at a narrow width, of the
 # parameter pages (tabs 0, 1, 12, 14), the contacts page (tab 8, both inner tabs), the call-signal
-# page (tab 3, a three-tone sequence plotted) and the channel pages (tabs 4 to 7) holding a sample
+# page (tab 3, a three-tone sequence plotted), the channel pages (tabs 4 to 7) and the
+# receive-group, text-message and one-touch pages (tabs 9, 10, 11) holding a sample
 # configuration, of the accelerometer (tab 12) and GPS (tab 13) pages with a simulated station
 # streaming live, and of the dialogs a person meets (COM port, file, About, progress).
 #   tools/screenshots.sh [OUTDIR] [TAB]
@@ -42,6 +43,10 @@ shot "$out/positions.png" 1160 818 4 --config
 shot "$out/digital-channels.png" 1160 818 5 --config
 shot "$out/scan-groups.png" 1160 818 7 --config
 shot "$out/digital-channels-640x600.png" 640 600 5 --config
+shot "$out/receive-groups.png" 1160 818 9 --config
+shot "$out/text-messages.png" 1160 818 10 --config
+shot "$out/one-touch-actions.png" 1160 818 11 --config
+shot "$out/receive-groups-640x600.png" 640 600 9 --config
 for dialog in com file about progress; do
   shot "$out/dialog-$dialog.png" 1160 818 0 --station --dialog "$dialog"
 done

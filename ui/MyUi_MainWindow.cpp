@@ -1,5 +1,10 @@
 #include "ui/MyUi_MainWindow.h"
 
+#include "contacts/_CurrentReceivGroups.h"
+#include "contacts/_FastClickActionModel.h"
+#include "contacts/_GroupContactsModel.h"
+#include "contacts/_ReceivGroupsModel.h"
+#include "contacts/_TextMessagesModel.h"
 #include "channels/_AnalogChannelModel.h"
 #include "channels/_AnalogSignalModel.h"
 #include "core/SettingsContainer.h"
@@ -29,9 +34,12 @@
 #include "ui/_GPSParametr.h"
 #include "ui/_MonitoringAcselerometrParametr.h"
 #include "ui/_MonitoringParametr.h"
+#include "ui/_FastActionParametr.h"
+#include "ui/_GroupContactsParametr.h"
 #include "ui/_ParametrParametr.h"
 #include "ui/_PositionsParametr.h"
 #include "ui/_ScanChannelsParametr.h"
+#include "ui/_TextMessagesParametr.h"
 #include "ui/_ToneFrequenzParametr.h"
 #include "channels/_AnalogChannelModel.h"
 #include "channels/_CurrentScanChannel.h"
@@ -164,26 +172,28 @@ void MyUi_MainWindow::setupUi()
 // Each table that refers to rows of another follows it, once every page has made its table.
 void MyUi_MainWindow::linkTables()
 {
-    _PositionModel *positions = positionsParametr ? positionsParametr->positionModel() : nullptr;
-    _DigitalChannelModel *digital = digitalChannelsParametr ? digitalChannelsParametr->channelModel() : nullptr;
-    _AnalogChannelModel *analog = analogChannelsParametr ? analogChannelsParametr->channelModel() : nullptr;
-    _ScanChannelModel *scans = scanChannelsParametr ? scanChannelsParametr->scanModel() : nullptr;
-    if (positions) {
-        positions->setDigitalChannelModel(digital);
-        positions->setAnalogChannelModel(analog);
-        positions->setScanChannelModel(scans);
-    }
-    if (digital) {
-        digital->setContactsModel(contactsParametr ? contactsParametr->contactsModel() : nullptr);
-        digital->setExtendetContactsModel(exContactsParametr ? exContactsParametr->extendetContactsModel() : nullptr);
-    }
-    if (analogChannelsParametr)
-        analogChannelsParametr->channelModel()->setAnalogSignalModel(analogSignalModel());
-    if (scans) {
-        scans->setDigitalChannelModel(digital);
-        scans->setAnalogChannelModel(analog);
-        scanChannelsParametr->scanPanel()->setChannelModels(digital, analog);
-    }
+    _PositionModel *positions = positionsParametr->positionModel();
+    _DigitalChannelModel *digital = digitalChannelsParametr->channelModel();
+    _AnalogChannelModel *analog = analogChannelsParametr->channelModel();
+    _ScanChannelModel *scans = scanChannelsParametr->scanModel();
+    _ContactsModel *contacts = contactsParametr->contactsModel();
+    _ExtendetContactsModel *extendetContacts = exContactsParametr->extendetContactsModel();
+    positions->setDigitalChannelModel(digital);
+    positions->setAnalogChannelModel(analog);
+    positions->setScanChannelModel(scans);
+    digital->setContactsModel(contacts);
+    digital->setExtendetContactsModel(extendetContacts);
+    digital->setReceivGroupsModel(groupContactsParametr->model());
+    analog->setAnalogSignalModel(analogSignalModel());
+    scans->setDigitalChannelModel(digital);
+    scans->setAnalogChannelModel(analog);
+    scanChannelsParametr->scanPanel()->setChannelModels(digital, analog);
+    groupContactsParametr->model()->setContactsModel(contacts);
+    groupContactsParametr->panel()->setContactsModel(contacts);
+    _FastClickActionModel *actions = fastActionParametr->model();
+    actions->setContactsModel(contacts);
+    actions->setExtendetContactsModel(extendetContacts);
+    actions->setTextMessagesModel(textMessagesParametr->model());
 }
 
 QWidget *MyUi_MainWindow::addPage()
@@ -321,6 +331,25 @@ void MyUi_MainWindow::buildGpsPage(const QFont &smallFont, const QFont &pageFont
     pageStack->addWidget(pageGps);
 }
 
+void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &)
+{
+    pageGroupContacts = new QWidget;
+    groupContactsParametr.reset(new _GroupContactsParametr(this, pageGroupContacts));
+    pageStack->addWidget(pageGroupContacts);
+    blockModels.set(Block::ReceivGroups, groupContactsParametr->model());
+    _CurrentReceivGroups *panel = groupContactsParametr->panel();
+    registerColumnWidths("ContactGroups", panel->addressBook(), panel->addressBookView());
+}
+
+void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &)
+{
+    pageTextMessages = new QWidget;
+    textMessagesParametr.reset(new _TextMessagesParametr(this, pageTextMessages));
+    pageStack->addWidget(pageTextMessages);
+    blockModels.set(Block::TextMessages, textMessagesParametr->model());
+    registerColumnWidths("TextMessage", textMessagesParametr->model(), textMessagesParametr->view());
+}
+
 void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &)
 {
     pageContacts = new QWidget;
@@ -338,6 +367,15 @@ void MyUi_MainWindow::buildContactsPage(const QFont &, const QFont &)
     blockModels.set(Block::ExtendetContacts, exContactsParametr->extendetContactsModel());
     registerColumnWidths("Contact", contactsParametr->contactsModel(), contactsParametr->tableView());
     registerColumnWidths("ExContact", exContactsParametr->extendetContactsModel(), exContactsParametr->tableView());
+}
+
+void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &)
+{
+    pageFastAction = new QWidget;
+    fastActionParametr.reset(new _FastActionParametr(this, pageFastAction));
+    pageStack->addWidget(pageFastAction);
+    blockModels.set(Block::FastClickAction, fastActionParametr->model());
+    registerColumnWidths("ActionPress", fastActionParametr->model(), fastActionParametr->view());
 }
 
 void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &)
@@ -360,6 +398,7 @@ void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &)
     scroll->setWidget(contents);
     layout->addWidget(scroll);
     pageStack->addWidget(pagePositions);
+    blockModels.set(Block::Position, positionsParametr->positionModel());
     registerColumnWidths("Channels", positionsParametr->positionModel(), positionsParametr->tableView());
 }
 
@@ -378,6 +417,7 @@ void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &)
     scroll->setWidget(contents);
     grid->addWidget(scroll, 0, 0, 1, 2);
     pageStack->addWidget(pageDigitalChannels);
+    blockModels.set(Block::DigitalChannel, digitalChannelsParametr->channelModel());
     registerColumnWidths("DigitalChannels", digitalChannelsParametr->channelModel(),
                          digitalChannelsParametr->tableView());
 }
@@ -393,10 +433,6 @@ void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &pageFont
 // The list and remaining parameter pages stay plain widgets in the stack until their tables and
 // panels are built into them.
 void MyUi_MainWindow::buildTier3Page(const QFont &, const QFont &) { pageTier3 = addPage(); }
-void MyUi_MainWindow::buildGroupContactsPage(const QFont &, const QFont &) { pageGroupContacts = addPage(); }
-void MyUi_MainWindow::buildTextMessagesPage(const QFont &, const QFont &) { pageTextMessages = addPage(); }
-void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &) { pageFastAction = addPage(); }
-
 void MyUi_MainWindow::buildNetworkPage(const QFont &, const QFont &pageFont)
 {
     pageNetwork = new QWidget;

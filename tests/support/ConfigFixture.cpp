@@ -3,6 +3,8 @@
 #include "core/ListVersionBlocks.h"
 #include "sim/StationSimulator.h"
 
+#include <vector>
+
 namespace ConfigFixture {
 
 namespace {
@@ -24,15 +26,21 @@ RadioConfig build(int contacts, int channels, int groups, int members, int scans
     for (int i = 0; i < contacts; ++i) {
         ContactsArea::Entry &e = c.contacts.entries[size_t(i)];
         e.name = QStringLiteral("Абонент %1").arg(i);
-        e.type = quint8(i % 2); // groups and individuals: every version carries them
+        // Groups and individuals (every version carries them); enough groups for a full receive group.
+        e.type = quint8(i % 4 == 3);
         e.dmrId = quint32(1000 + i);
     }
+    std::vector<quint8> groupContacts;
+    for (int i = 0; i < contacts; ++i)
+        if (c.contacts.entries[size_t(i)].type == 0)
+            groupContacts.push_back(quint8(i));
     c.receivGroups.count = groups;
     for (int g = 0; g < groups; ++g) {
         ReceivGroupsArea::Entry &e = c.receivGroups.entries[size_t(g)];
-        e.count = members;
-        for (int m = 0; m < members; ++m)
-            e.contacts[size_t(m)] = quint8((2 * (g + m)) % qMax(contacts, 2)); // even rows: groups
+        e.count = groupContacts.empty() ? 0 : members;
+        // Distinct group contacts, each group starting one further on.
+        for (int m = 0; m < e.count; ++m)
+            e.contacts[size_t(m)] = groupContacts[size_t(g + m) % groupContacts.size()];
     }
     c.digitalChannel.count = channels;
     c.analogChannel.count = channels;
@@ -82,7 +90,8 @@ RadioConfig build(int contacts, int channels, int groups, int members, int scans
         e.type = quint8(i % 3);
         e.contactTable = 0;
         e.contactRow = contacts ? quint8(i % contacts) : 255;
-        e.message = messages ? quint8(i % messages) : 255;
+        // Only a message action names a message; the editor clears it for calls.
+        e.message = messages && e.type == 2 ? quint8(i % messages) : 255;
     }
     for (int p = 0; p < PositionArea::kPositions; ++p) {
         PositionArea::Entry &e = c.position.entries[size_t(p)];

@@ -71,7 +71,10 @@ QByteArray builtTableWidths()
 {
     return positionWidths() + digitalChannelWidths() + analogChannelWidths() +
            columnWidths("Contact", {{"Column_Name", 300}, {"Column_Type", 170}, {"Column_DMR_ID", 150}}) +
-           columnWidths("ExContact", {{"Column_Name", 300}, {"Column_Type", 70}, {"Column_Address", 290}});
+           columnWidths("ExContact", {{"Column_Name", 300}, {"Column_Type", 70}, {"Column_Address", 290}}) +
+           columnWidths("ContactGroups", {{"Column_Name", 130}, {"Column_DMRID", 120}}) +
+           columnWidths("TextMessage", {{"Column_Message", 500}}) +
+           columnWidths("ActionPress", {{"Column_Type", 150}, {"Column_Contact", 150}, {"Column_Message", 300}});
 }
 
 QByteArray recentFiles(const QStringList &paths)

@@ -24,4 +24,5 @@ QByteArray builtTableWidths();
 QByteArray recentFiles(const QStringList &paths);
 void write(const QString &path, const QByteArray &content);
 QByteArray read(const QString &path);
+
 } // namespace SettingsFile
