@@ -130,6 +130,7 @@ private slots:
     void contactRemovalRenumbersCalledParties();
     void appendedContactChangesNoReference();
     void removedTier3ContactLeavesNone();
+    void listsOutOfStepAreTakenAgain();
     void tier3ChannelCallsTier3Contacts();
     void receiveGroupsFollowRemovals();
     void modeEditInTheTableSignalsEveryResetCell();
@@ -405,6 +406,24 @@ void TestDigitalChannels::removedTier3ContactLeavesNone()
     QCOMPARE(c.row(0).callAbonnent, quint16(0xFF01));
     QCOMPARE(c.text(0, DchCallAbonnent), QString("Откл."));
     QCOMPARE(c.raw(0, DchCallAbonnent), 0);
+}
+
+void TestDigitalChannels::listsOutOfStepAreTakenAgain()
+{
+    // Linked to filled tables and never rebuilt: the lists hold "Откл." alone.
+    Channels c;
+    _DigitalChannelModel fresh(nullptr);
+    fresh.setContactsModel(&c.contacts);
+    fresh.setExtendetContactsModel(&c.extendet);
+    fresh.setReceivGroupsModel(&c.groups);
+    QCOMPARE(fresh.contactList, QStringList{"Откл."});
+    c.contacts.appendRow();
+    QCOMPARE(fresh.contactList, (QStringList{"Откл.", "АК:Абонент 0", "АК:Абонент 1", "АК:Абонент 2", "АК:"}));
+    QCOMPARE(fresh.tier3ContactList.size(), 6);
+    c.extendet.appendRow();
+    QCOMPARE(fresh.extendetContactList, (QStringList{"ТК:Станция 0", "ТК:"}));
+    c.groups.appendRow();
+    QCOMPARE(fresh.receivGroupList.size(), 8);
 }
 
 void TestDigitalChannels::tier3ChannelCallsTier3Contacts()
