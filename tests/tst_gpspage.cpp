@@ -10,6 +10,7 @@
 #include "link/GpsState.h"
 #include "ui/MyUi_MainWindow.h"
 #include "ui/_GPSParametr.h"
+#include "parameters/_CurrentGeneralParametr.h"
 
 #include <QCheckBox>
 #include <QGraphicsEllipseItem>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -149,6 +151,18 @@ private slots:
         QCOMPARE(bar("gps", 31)->minimum(), 0);
         QCOMPARE(bar("gps", 31)->maximum(), 99);
         QCOMPARE(page()->pollSeconds(), 1);
+    }
+
+    void displayPeriodIsTheGeneralPollTimeCheckedOrNot()
+    {
+        _CurrentGeneralParametr *general = ui()->currentGeneralParametr.data();
+        QVERIFY(ui()->pageGps->isAncestorOf(general->gpsSpin()));
+        QVERIFY(!general->gpsCheck()->isChecked());
+        general->gpsSpin()->setValue(4);
+        QCOMPARE(page()->pollSeconds(), 4);
+        general->gpsCheck()->click();
+        general->gpsSpin()->setValue(7);
+        QCOMPARE(page()->pollSeconds(), 7);
     }
 
     void monitorButtonSwitchesGpsReportsOnAndOff()

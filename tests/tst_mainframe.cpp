@@ -246,7 +246,7 @@ private slots:
             if (models.has(block))
                 QCOMPARE(models.at(block)->metaObject()->className(), names[block]);
         }
-        for (int block : {Block::HardwareInfo, Block::SoundEvent, Block::AnalogChannel, Block::Contacts, Block::ManDown,
+        for (int block : {Block::HardwareInfo, Block::GeneralParametr, Block::SoundEvent, Block::AnalogChannel, Block::Contacts, Block::ManDown,
                           Block::AnalogSignal, Block::ExtendetContacts, Block::ReceivGroups,
                           Block::TextMessages, Block::FastClickAction, Block::ClientCoefficientPower, Block::ConfigNet})
             QVERIFY2(models.has(block), qPrintable(QString::number(block)));

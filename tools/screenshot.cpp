@@ -85,6 +85,23 @@ RadioConfig sampleConfig()
     c.hardwareInfo.softwareVersion = QStringLiteral("TORVA Р-520К");
     c.hardwareInfo.month = 9;
     c.hardwareInfo.year = 24;
+    c.generalParametr.dmrId = 7654321;
+    c.generalParametr.gpsPollTime = 5;
+    c.generalParametr.squelchThreshold = 96;
+    c.generalParametr.longPressTime = 170;
+    c.generalParametr.agc = 0;
+    c.generalParametr.micGain = 6;
+    c.generalParametr.headsetMicGain = 10;
+    c.generalParametr.buttonCodes[0] = 4;
+    c.generalParametr.buttonCodes[1] = 4;
+    c.generalParametr.buttonCodes[3] = 7;
+    c.generalParametr.buttonCodes[2] = 0x0201; // call signal A of row 1
+    c.generalParametr.buttonCodes[8] = 0x0100;
+    c.generalParametr.buttonCodes[12] = 0x0301;
+    // Digital mode, radio short, radio long, headset short, headset long: contacts among them.
+    const quint16 digital[14] = {0x0400, 2, 0x0404, 7, 1, 0, 0x0401, 0x0402, 0, 0x0100, 6, 0, 2, 0};
+    for (int i = 0; i < 14; ++i)
+        c.generalParametr.buttonCodes[size_t(14 + i)] = digital[i];
     c.soundEvent.events[1].value = 1;
     c.manDown.volume = 12;
     c.manDown.repeatPeriod = 120;
@@ -146,20 +163,20 @@ RadioConfig sampleConfig()
         quint8 regim;
         quint16 rx, tx;
         quint8 kind, called, sendInfo;
-    } digital[] = {{"Дежурный канал", 0, 1258, 1298, 0, 0, 1},
-                   {"Ретранслятор ПРС", 1, 1400, 1400, 0, 255, 0},
-                   {"Шлюз Tier 3", 3, 1500, 1520, 1, 1, 0},
-                   {"Оповещение ОСР", 5, 1600, 1640, 0, 3, 2}};
+    } channels[] = {{"Дежурный канал", 0, 1258, 1298, 0, 0, 1},
+                    {"Ретранслятор ПРС", 1, 1400, 1400, 0, 255, 0},
+                    {"Шлюз Tier 3", 3, 1500, 1520, 1, 1, 0},
+                    {"Оповещение ОСР", 5, 1600, 1640, 0, 3, 2}};
     c.digitalChannel.count = 4;
     for (int i = 0; i < 4; ++i) {
         DigitalChannelArea::Entry &e = c.digitalChannel.entries[size_t(i)];
-        e.name = QString::fromUtf8(digital[i].name);
-        e.regim = digital[i].regim;
-        e.channelReceiv = quint16(digital[i].rx + 1);
-        e.channelTransmit = quint16(digital[i].tx + 1);
-        e.callAbonnentKind = digital[i].kind;
-        e.callAbonnentIndex = digital[i].called;
-        e.sendInfo = digital[i].sendInfo;
+        e.name = QString::fromUtf8(channels[i].name);
+        e.regim = channels[i].regim;
+        e.channelReceiv = quint16(channels[i].rx + 1);
+        e.channelTransmit = quint16(channels[i].tx + 1);
+        e.callAbonnentKind = channels[i].kind;
+        e.callAbonnentIndex = channels[i].called;
+        e.sendInfo = channels[i].sendInfo;
         e.power = 1;
         e.colour = quint8(i % 2 ? 0 : 3);
     }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Screenshots of the main window under Xvfb at the initial and at a narrow width, of the
-# parameter pages (tabs 0, 1, 12, 14), the contacts page (tab 8, both inner tabs), the call-signal
-# page (tab 3, a three-tone sequence plotted), the channel pages (tabs 4 to 7) and the
-# receive-group, text-message and one-touch pages (tabs 9, 10, 11) holding a sample
-# configuration, of the accelerometer (tab 12) and GPS (tab 13) pages with a simulated station
-# streaming live, and of the dialogs a person meets (COM port, file, About, progress).
+# parameter pages (tabs 0, 1, 12, 13, 14), the contacts page (tab 8, both inner tabs), the
+# button page (tab 3, both inner tabs of the programmable buttons, a three-tone call signal
+# plotted), the channel pages (tabs 4 to 7) and the receive-group, text-message and one-touch
+# pages (tabs 9, 10, 11) holding a sample configuration, of the accelerometer (tab 12) and GPS
+# (tab 13) pages with a simulated station streaming live, and of the dialogs a person meets
+# (COM port, file, About, progress).
 #   tools/screenshots.sh [OUTDIR] [TAB]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +32,9 @@ for page in 0 1 12 14; do
   shot "$out/config-tab$page.png" 1160 818 "$page" --config
 done
 shot "$out/config-tab14-640x600.png" 640 600 14 --config
+shot "$out/buttons-analog.png" 1160 818 3 --config --subtab 0
+shot "$out/buttons-digital.png" 1160 818 3 --config --subtab 1
+shot "$out/config-tab13.png" 1160 818 13 --config
 shot "$out/live-accelerometer.png" 1160 818 12 --station
 shot "$out/live-gps.png" 1160 818 13 --station
 shot "$out/live-gps-640x600.png" 640 600 13 --station

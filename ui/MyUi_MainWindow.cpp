@@ -15,6 +15,8 @@
 #include "parameters/_ClientCoefficientPowerModel.h"
 #include "parameters/_ConfigNetModel.h"
 #include "parameters/_CurrentConfigNet.h"
+#include "parameters/_CurrentGeneralParametr.h"
+#include "parameters/_GeneralParametrModel.h"
 #include "parameters/_CurrentHardwareInfo.h"
 #include "parameters/_CurrentManDown.h"
 #include "parameters/_CurrentSoundEvent.h"
@@ -138,6 +140,9 @@ void MyUi_MainWindow::setupUi()
     pageStack->setFont(smallFont);
     pageStack->setAutoFillBackground(false);
 
+    // Pages 1, 3, 12 and 13 build its sections.
+    currentGeneralParametr.reset(new _CurrentGeneralParametr(w));
+
     // Read only and never shown: held for the block list like every other block.
     clientCoefficientPowerModel.reset(new _ClientCoefficientPowerModel(w));
     blockModels.set(Block::ClientCoefficientPower, clientCoefficientPowerModel.data());
@@ -157,6 +162,9 @@ void MyUi_MainWindow::setupUi()
     buildManDownPage(smallFont, pageFont);
     buildGpsPage(smallFont, pageFont);
     buildNetworkPage(smallFont, pageFont);
+    // After the pages: binding the panel reaches the widgets they have just built.
+    generalParametrModel.reset(new _GeneralParametrModel(w));
+    blockModels.set(Block::GeneralParametr, generalParametrModel.data());
     linkTables();
 
     pageFrameLayout->addWidget(pageStack, 0, 0, 1, 1);
@@ -172,12 +180,16 @@ void MyUi_MainWindow::setupUi()
 // Each table that refers to rows of another follows it, once every page has made its table.
 void MyUi_MainWindow::linkTables()
 {
+    _ContactsModel *contacts = contactsParametr->contactsModel();
+    _ExtendetContactsModel *extendetContacts = exContactsParametr->extendetContactsModel();
+    generalParametrModel->attachPanel(currentGeneralParametr);
+    generalParametrModel->setAnalogSignalModel(analogSignalModel());
+    generalParametrModel->setContactsModel(contacts);
+    generalParametrModel->setFastClickActionModel(fastActionParametr->model());
     _PositionModel *positions = positionsParametr->positionModel();
     _DigitalChannelModel *digital = digitalChannelsParametr->channelModel();
     _AnalogChannelModel *analog = analogChannelsParametr->channelModel();
     _ScanChannelModel *scans = scanChannelsParametr->scanModel();
-    _ContactsModel *contacts = contactsParametr->contactsModel();
-    _ExtendetContactsModel *extendetContacts = exContactsParametr->extendetContactsModel();
     positions->setDigitalChannelModel(digital);
     positions->setAnalogChannelModel(analog);
     positions->setScanChannelModel(scans);
@@ -194,6 +206,9 @@ void MyUi_MainWindow::linkTables()
     actions->setContactsModel(contacts);
     actions->setExtendetContactsModel(extendetContacts);
     actions->setTextMessagesModel(textMessagesParametr->model());
+    // The network page follows the station's own DMR ID.
+    connect(currentGeneralParametr.data(), SIGNAL(spnDMR_ID_valueChanged(int)), currentConfigNet.data(),
+            SLOT(change_my_dmr_id(int)));
 }
 
 QWidget *MyUi_MainWindow::addPage()
@@ -241,6 +256,8 @@ void MyUi_MainWindow::buildParametersPage(const QFont &smallFont, const QFont &p
     auto *contents = new QWidget;
     contents->setGeometry(0, 0, 1088, 677);
     parametrParametr.reset(new _ParametrParametr(this, station, contents, smallFont, pageFont));
+    // Panels commit in this order: hardware information, general parameters, sound events, ...
+    blockModels.addPanelCommit(commitOf(currentGeneralParametr.data()));
     scroll->setWidget(contents);
     layout->addWidget(scroll);
     pageStack->addWidget(pageParameters);

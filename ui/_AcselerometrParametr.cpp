@@ -1,7 +1,9 @@
 #include "ui/_AcselerometrParametr.h"
 
 #include "parameters/_CurrentManDown.h"
+#include "parameters/_CurrentGeneralParametr.h"
 #include "parameters/_ManDownModel.h"
+#include "ui/MyUi_MainWindow.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -21,7 +23,8 @@ _AcselerometrParametr::_AcselerometrParametr(MyUi_MainWindow *owner, QWidget *ow
 
     groupMode = new QGroupBox(QStringLiteral("Режим работы акселерометра:"), box);
     groupMode->setFont(pageFont);
-    // The general-parameter panel builds its accelerometer section into this group.
+    if (ui->currentGeneralParametr)
+        ui->currentGeneralParametr->buildAccelerometerSection(groupMode, pageFont);
     horizontalLayout->addWidget(groupMode);
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);

@@ -3,6 +3,7 @@
 #include "link/TV520K_COM_Protocol.h"
 #include "link/GpsState.h"
 #include "ui/MonitorCaption.h"
+#include "parameters/_CurrentGeneralParametr.h"
 #include "ui/MyUi_MainWindow.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -97,8 +99,9 @@ _GPSParametr::~_GPSParametr() = default;
 
 int _GPSParametr::pollSeconds() const
 {
-    // The general-parameter panel with its "Время опроса:" is not on the page yet: 1 s until then.
-    return 1;
+    // "Время опроса:" of the general parameters, whether or not its box is checked.
+    const QSpinBox *spin = ui && ui->currentGeneralParametr ? ui->currentGeneralParametr->gpsSpin() : nullptr;
+    return spin ? spin->value() : 1;
 }
 
 // ---- the form -------------------------------------------------------------------
@@ -116,7 +119,8 @@ void _GPSParametr::buildForm(QWidget *contents, const QFont &pageFont)
     gpsModeGroup = new QGroupBox(QStringLiteral("Режим работы GPS:"), contents);
     gpsModeGroup->setObjectName(QStringLiteral("gpsModeGroup"));
     gpsModeGroup->setFont(pageFont);
-    // Its content comes from the general-parameter panel once that panel is built.
+    if (ui->currentGeneralParametr)
+        ui->currentGeneralParametr->buildGpsSection(gpsModeGroup, pageFont);
     modeRow->addWidget(gpsModeGroup);
     modeRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     left->addLayout(modeRow);

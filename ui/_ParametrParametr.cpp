@@ -1,6 +1,7 @@
 #include "ui/_ParametrParametr.h"
 
 #include "link/TV520K_COM_Protocol.h"
+#include "parameters/_CurrentGeneralParametr.h"
 #include "parameters/_CurrentSoundEvent.h"
 #include "parameters/_SoundEventModel.h"
 #include "ui/MyUi_MainWindow.h"
@@ -38,9 +39,10 @@ _ParametrParametr::_ParametrParametr(MyUi_MainWindow *owner, const StationContex
 
     clock.reset(new _ClockMonitoring(owner, station, contents));
 
-    // The general-parameter panel's parameters section fills the general box here, with the
-    // sound-event box under its microphone group and the clock group in its last row.
-    placeSectionPlaceholder();
+    // The sound-event box goes under the microphone group, the clock group into the last row.
+    if (owner->currentGeneralParametr)
+        owner->currentGeneralParametr->buildParametersSection(groupGeneral, pageFont, groupSoundEvents,
+                                                              clock->groupBox());
     soundPanel.reset(new _CurrentSoundEvent(station.window, groupSoundEvents, soundEventLayout, smallFont, pageFont));
 
     horizontalLayout->addWidget(groupGeneral);
@@ -58,19 +60,13 @@ _ParametrParametr::_ParametrParametr(MyUi_MainWindow *owner, const StationContex
 
 _ParametrParametr::~_ParametrParametr() = default;
 
-void _ParametrParametr::placeSectionPlaceholder()
-{
-    auto *layout = new QGridLayout(groupGeneral);
-    layout->addWidget(groupSoundEvents, 0, 0);
-    layout->addWidget(clock->groupBox(), 1, 0);
-}
-
 void _ParametrParametr::setupModel()
 {
     soundModel.reset(new _SoundEventModel(station.window));
     soundModel->attachPanel(soundPanel);
-    // The general-parameter panel's "spnPSh_valueChanged(int)" is connected to
-    // on_spnPSh_valueChanged(int) here.
+    if (ui->currentGeneralParametr)
+        connect(ui->currentGeneralParametr.data(), SIGNAL(spnPSh_valueChanged(int)), this,
+                SLOT(on_spnPSh_valueChanged(int)));
 }
 
 void _ParametrParametr::on_spnPSh_valueChanged(int value)

@@ -38,8 +38,6 @@ public slots:
     void on_spnPSh_valueChanged(int value);
 
 private:
-    // Stands in for the general-parameter panel's section until that panel exists.
-    void placeSectionPlaceholder();
     void setupModel();
 
     QVBoxLayout *verticalLayout = nullptr;

@@ -20,6 +20,10 @@ RadioConfig build(int contacts, int channels, int groups, int members, int scans
     c.generalParametr.micGain = 5;
     c.generalParametr.headsetMicGain = 12;
     c.generalParametr.squelchThreshold = 120;
+    // What the editor can show: button 1's short press in the analog mode offers no "Откл.",
+    // and the long press is edited within 1.0..2.5 s.
+    c.generalParametr.buttonCodes[1] = 4;
+    c.generalParametr.longPressTime = 150;
     c.generalParametr.buttonCodes[14] = 0x0400; // digital mode: contact 0
 
     c.contacts.count = contacts;
