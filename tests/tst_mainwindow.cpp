@@ -430,8 +430,10 @@ private slots:
             SettingsFile::columnWidths("ContactGroups", {{"Column_Name", 130}, {"Column_DMRID", 120}});
         const QByteArray actionPress = SettingsFile::columnWidths(
             "ActionPress", {{"Column_Type", 150}, {"Column_Contact", 150}, {"Column_Message", 300}});
-        QCOMPARE(content.toHex(), (SettingsFile::magic() + noPort + SettingsFile::analogChannelWidths() + contact + exContact + contactGroups + textMessage +
-                                   actionPress + SettingsFile::recentFiles({"/a"}))
+        QCOMPARE(content.toHex(), (SettingsFile::magic() + noPort + SettingsFile::positionWidths() +
+                                   SettingsFile::digitalChannelWidths() + SettingsFile::analogChannelWidths() +
+                                   contact + exContact + contactGroups + textMessage + actionPress +
+                                   SettingsFile::recentFiles({"/a"}))
                                       .toHex());
     }
 

@@ -171,6 +171,38 @@ RadioConfig sampleConfig()
     c.fastClickAction.entries[0] = {0, 0, 0, 255, 0};
     c.fastClickAction.entries[1] = {2, 0, 3, 1, 0};
     c.fastClickAction.entries[2] = {1, 1, 1, 255, 0};
+    // One digital channel per kind of use; the models' form: frequencies as list indexes.
+    const struct {
+        const char *name;
+        quint8 regim;
+        quint16 rx, tx;
+        quint8 kind, called, sendInfo;
+    } channels[] = {{"Дежурный канал", 0, 1258, 1298, 0, 0, 1},
+                    {"Ретранслятор ПРС", 1, 1400, 1400, 0, 255, 0},
+                    {"Шлюз Tier 3", 3, 1500, 1520, 1, 1, 0},
+                    {"Оповещение ОСР", 5, 1600, 1640, 0, 3, 2}};
+    c.digitalChannel.count = 4;
+    for (int i = 0; i < 4; ++i) {
+        DigitalChannelArea::Entry &e = c.digitalChannel.entries[size_t(i)];
+        e.name = QString::fromUtf8(channels[i].name);
+        e.regim = channels[i].regim;
+        e.channelReceiv = quint16(channels[i].rx + 1);
+        e.channelTransmit = quint16(channels[i].tx + 1);
+        e.callAbonnentKind = channels[i].kind;
+        e.callAbonnentIndex = channels[i].called;
+        e.sendInfo = channels[i].sendInfo;
+        e.power = 1;
+        e.colour = quint8(i % 2 ? 0 : 3);
+    }
+    // An analog and a digital scan group and one left empty.
+    c.scanChannel.count = 3;
+    c.scanChannel.entries[0] = {0, 3, {0, 1, 2}};
+    c.scanChannel.entries[1] = {1, 3, {0, 2, 3}};
+    // The first four selector positions in use (mode and 1-based row).
+    c.position.entries[0] = {1, 1, 0};
+    c.position.entries[1] = {2, 2, 0};
+    c.position.entries[2] = {3, 2, 1};
+    c.position.entries[3] = {2, 4, 0};
     return c;
 }
 

@@ -2,7 +2,7 @@
 # Screenshots of the main window under Xvfb at the initial and at a narrow width, of the
 # parameter pages (tabs 0, 1, 2, 12, 13, 14), the contacts page (tab 8, both inner tabs), the
 # button page (tab 3, both inner tabs of the programmable buttons, a three-tone call signal
-# plotted), the analog channel page (tab 6) and the receive-group, text-message and one-touch
+# plotted), the channel pages (tabs 4 to 7) and the receive-group, text-message and one-touch
 # pages (tabs 9, 10, 11) holding a sample configuration, of the accelerometer (tab 12) and GPS
 # (tab 13) pages with a simulated station streaming live, and of the dialogs a person meets
 # (COM port, file, About, progress).
@@ -44,6 +44,10 @@ shot "$out/contacts-tier3.png" 1160 818 8 --config --subtab 1
 shot "$out/contacts-640x600.png" 640 600 8 --config --subtab 0
 shot "$out/call-signals.png" 1160 818 3 --config
 shot "$out/analog-channels.png" 1160 818 6 --config
+shot "$out/positions.png" 1160 818 4 --config
+shot "$out/digital-channels.png" 1160 818 5 --config
+shot "$out/scan-groups.png" 1160 818 7 --config
+shot "$out/digital-channels-640x600.png" 640 600 5 --config
 shot "$out/receive-groups.png" 1160 818 9 --config
 shot "$out/text-messages.png" 1160 818 10 --config
 shot "$out/one-touch-actions.png" 1160 818 11 --config

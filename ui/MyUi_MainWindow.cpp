@@ -41,9 +41,17 @@
 #include "ui/_FastActionParametr.h"
 #include "ui/_GroupContactsParametr.h"
 #include "ui/_ParametrParametr.h"
+#include "ui/_PositionsParametr.h"
+#include "ui/_ScanChannelsParametr.h"
 #include "ui/_TextMessagesParametr.h"
 #include "ui/_Tier3Parametr.h"
 #include "ui/_ToneFrequenzParametr.h"
+#include "channels/_AnalogChannelModel.h"
+#include "channels/_CurrentScanChannel.h"
+#include "channels/_DigitalChannelModel.h"
+#include "ui/_DigitalChannelsParametr.h"
+#include "channels/_PositionModel.h"
+#include "channels/_ScanChannelModel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -176,21 +184,34 @@ void MyUi_MainWindow::setupUi()
 void MyUi_MainWindow::linkTables()
 {
     _ContactsModel *contacts = contactsParametr->contactsModel();
+    _ExtendetContactsModel *extendetContacts = exContactsParametr->extendetContactsModel();
     generalParametrModel->attachPanel(currentGeneralParametr);
     generalParametrModel->setAnalogSignalModel(analogSignalModel());
     generalParametrModel->setContactsModel(contacts);
     generalParametrModel->setFastClickActionModel(fastActionParametr->model());
-    if (analogChannelsParametr)
-        analogChannelsParametr->channelModel()->setAnalogSignalModel(analogSignalModel());
+    _PositionModel *positions = positionsParametr->positionModel();
+    _DigitalChannelModel *digital = digitalChannelsParametr->channelModel();
+    _AnalogChannelModel *analog = analogChannelsParametr->channelModel();
+    _ScanChannelModel *scans = scanChannelsParametr->scanModel();
+    positions->setDigitalChannelModel(digital);
+    positions->setAnalogChannelModel(analog);
+    positions->setScanChannelModel(scans);
+    digital->setContactsModel(contacts);
+    digital->setExtendetContactsModel(extendetContacts);
+    digital->setReceivGroupsModel(groupContactsParametr->model());
+    analog->setAnalogSignalModel(analogSignalModel());
+    scans->setDigitalChannelModel(digital);
+    scans->setAnalogChannelModel(analog);
+    scanChannelsParametr->scanPanel()->setChannelModels(digital, analog);
     groupContactsParametr->model()->setContactsModel(contacts);
     groupContactsParametr->panel()->setContactsModel(contacts);
     _FastClickActionModel *actions = fastActionParametr->model();
     actions->setContactsModel(contacts);
-    actions->setExtendetContactsModel(exContactsParametr->extendetContactsModel());
+    actions->setExtendetContactsModel(extendetContacts);
     actions->setTextMessagesModel(textMessagesParametr->model());
     _Tier3Model *tier3 = tier3Parametr->tier3Model();
     tier3->setContactsModel(contacts);
-    tier3->setExtendetContactsModel(exContactsParametr->extendetContactsModel());
+    tier3->setExtendetContactsModel(extendetContacts);
     tier3->setFastClickActionModel(actions);
     tier3->setReceivGroupsModel(groupContactsParametr->model());
     // The network page follows the station's own DMR ID.
@@ -401,11 +422,58 @@ void MyUi_MainWindow::buildFastActionPage(const QFont &, const QFont &)
     registerColumnWidths("ActionPress", fastActionParametr->model(), fastActionParametr->view());
 }
 
-// The list and remaining parameter pages stay plain widgets in the stack until their tables and
-// panels are built into them.
-void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &) { pagePositions = addPage(); }
-void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &) { pageDigitalChannels = addPage(); }
-void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &) { pageScanChannels = addPage(); }
+void MyUi_MainWindow::buildPositionsPage(const QFont &, const QFont &)
+{
+    pagePositions = new QWidget;
+    auto *layout = new QVBoxLayout(pagePositions);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pagePositions);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 1103, 668);
+    auto *grid = new QGridLayout(contents);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *host = new QGroupBox(contents);
+    grid->addWidget(host, 1, 0, 1, 1);
+    positionsParametr.reset(new _PositionsParametr(this, host));
+    scroll->setWidget(contents);
+    layout->addWidget(scroll);
+    pageStack->addWidget(pagePositions);
+    blockModels.set(Block::Position, positionsParametr->positionModel());
+    registerColumnWidths("Channels", positionsParametr->positionModel(), positionsParametr->tableView());
+}
+
+void MyUi_MainWindow::buildDigitalChannelsPage(const QFont &, const QFont &)
+{
+    pageDigitalChannels = new QWidget;
+    auto *grid = new QGridLayout(pageDigitalChannels);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(pageDigitalChannels);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    contents->setGeometry(0, 0, 1103, 668);
+    digitalChannelsParametr.reset(new _DigitalChannelsParametr(this, contents));
+    scroll->setWidget(contents);
+    grid->addWidget(scroll, 0, 0, 1, 2);
+    pageStack->addWidget(pageDigitalChannels);
+    blockModels.set(Block::DigitalChannel, digitalChannelsParametr->channelModel());
+    registerColumnWidths("DigitalChannels", digitalChannelsParametr->channelModel(),
+                         digitalChannelsParametr->tableView());
+}
+
+void MyUi_MainWindow::buildScanChannelsPage(const QFont &, const QFont &pageFont)
+{
+    pageScanChannels = new QWidget;
+    scanChannelsParametr.reset(new _ScanChannelsParametr(this, pageScanChannels, pageFont));
+    pageStack->addWidget(pageScanChannels);
+    blockModels.set(Block::ScanChannel, scanChannelsParametr->scanModel());
+}
+
 void MyUi_MainWindow::buildNetworkPage(const QFont &, const QFont &pageFont)
 {
     pageNetwork = new QWidget;
@@ -837,6 +905,9 @@ void MyUi_MainWindow::loadSettings(const QString &fileName)
 void MyUi_MainWindow::loadSettingsContent(const QByteArray &data)
 {
     settingsContainer().read(data);
+    // The scan page's channel tables show the widths just restored on the channel pages.
+    if (scanChannelsParametr)
+        scanChannelsParametr->scanPanel()->applyChannelColumnWidths();
     while (int(recentFiles.size()) > kRecentFilesKept)
         recentFiles.pop_back();
     lastSettings.clear();

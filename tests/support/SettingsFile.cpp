@@ -42,6 +42,20 @@ QByteArray columnWidths(const QByteArray &key, const QList<QPair<QByteArray, qui
     return section(key, payload);
 }
 
+QByteArray positionWidths()
+{
+    return columnWidths("Channels", {{"Column_TypePosition", 180}, {"Column_IndexList", 300}});
+}
+
+QByteArray digitalChannelWidths()
+{
+    return columnWidths("DigitalChannels",
+                        {{"Column_Name", 300}, {"Column_Regim", 100}, {"Column_Slot", 100}, {"Column_Colour", 100},
+                         {"Column_ChannelReceiv", 150}, {"Column_ChannelTransmit", 150}, {"Column_Power", 100},
+                         {"Column_RSSI", 100}, {"Column_GPS", 80}, {"Column_Acs", 80}, {"Column_CallAbonnent", 300},
+                         {"Column_ReceivGroup", 150}, {"Column_SendInfo", 80}, {"Column_TimeSendInfoAbonnent", 100}});
+}
+
 QByteArray analogChannelWidths()
 {
     return columnWidths("AnalogChannels",
@@ -55,7 +69,7 @@ QByteArray analogChannelWidths()
 
 QByteArray builtTableWidths()
 {
-    return analogChannelWidths() +
+    return positionWidths() + digitalChannelWidths() + analogChannelWidths() +
            columnWidths("Contact", {{"Column_Name", 300}, {"Column_Type", 170}, {"Column_DMR_ID", 150}}) +
            columnWidths("ExContact", {{"Column_Name", 300}, {"Column_Type", 70}, {"Column_Address", 290}}) +
            columnWidths("ContactGroups", {{"Column_Name", 130}, {"Column_DMRID", 120}}) +

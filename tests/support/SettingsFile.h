@@ -13,6 +13,9 @@ QByteArray section(const QByteArray &key, const QByteArray &payload);
 QByteArray comName(qint16 number);
 // A column-width section: {u16 name length; name; u16 width} per column.
 QByteArray columnWidths(const QByteArray &key, const QList<QPair<QByteArray, quint16>> &columns);
+// The selector positions' and the digital channel table's sections at their default widths.
+QByteArray positionWidths();
+QByteArray digitalChannelWidths();
 // The analog channel table's section at its default widths.
 QByteArray analogChannelWidths();
 // The column-width sections of the tables the window builds, at their default widths, in file

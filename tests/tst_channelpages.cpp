@@ -1,0 +1,308 @@
+// The pages "Каналы", "Цифр. каналы" and "Сканирование" in the main window: limits, the
+// tables linked to one another, the blocks of a configuration through the models, and a station
+// read, edit and write.
+
+#include "channels/_CurrentDigitalChannel.h"
+#include "channels/_CurrentPosition.h"
+#include "channels/_CurrentScanChannel.h"
+#include "channels/_DigitalChannelModel.h"
+#include "channels/_ListScanChannelModel.h"
+#include "channels/_PositionModel.h"
+#include "channels/_ScanChannelModel.h"
+#include "channels/_AnalogChannelModel.h"
+#include "contacts/_ContactsModel.h"
+#include "core/ListVersionBlocks.h"
+#include "core/RadioConfig.h"
+#include "core/areas/CodecResult.h"
+#include "editing/BlockModels.h"
+#include "sim/StationSimulator.h"
+#include "support/ConfigFixture.h"
+#include "support/MessageBoxWatcher.h"
+#include "support/StationWindow.h"
+#include "support/TestEnvironment.h"
+#include "ui/MainWindow.h"
+#include "ui/MyUi_MainWindow.h"
+#include "ui/_AnalogChannelsParametr.h"
+#include "ui/_ContactsParametr.h"
+#include "ui/_DigitalChannelsParametr.h"
+#include "ui/_PositionsParametr.h"
+#include "ui/_ScanChannelsParametr.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+void select(QTableView *view, int row)
+{
+    view->selectionModel()->setCurrentIndex(view->model()->index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+QByteArray written(StationSimulator &sim, int block)
+{
+    for (const SimBlockStation::BlockWrite &w : sim.blocks().writes())
+        if (w.block == block)
+            return w.data;
+    return QByteArray();
+}
+
+QByteArray encoded(RadioConfig config, int block)
+{
+    ListVersionBlocks table;
+    table.prepareForSave(config.hardwareInfo.band);
+    config.fixReferencesBeforeEncode(table);
+    QByteArray out;
+    config.encodeBlock(block, table.entry(block).workVersion, out);
+    return out;
+}
+
+} // namespace
+
+class TestChannelPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pagesHoldTheirTables();
+    void digitalLimitOfAHundredChannels();
+    void scanLimitOfSixtyFourGroups();
+    void deleteEmptyGroupsRefreshesThePanel();
+    void positionsFollowTheOtherPages();
+    void scanPanelShowsTheChannelPagesWidths();
+    void blocksMakeTheRoundThroughTheModels_data();
+    void blocksMakeTheRoundThroughTheModels();
+    void stationReadEditWriteSendsTheEditedBlocks();
+
+private:
+    MyUi_MainWindow *ui() const { return window->uiObject(); }
+
+    std::unique_ptr<ScopedWorkDir> dir;
+    std::unique_ptr<MessageBoxWatcher> watcher;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestChannelPages::init()
+{
+    dir = std::make_unique<ScopedWorkDir>();
+    watcher = std::make_unique<MessageBoxWatcher>();
+    window = std::make_unique<MainWindow>();
+    watcher->clear();
+}
+
+void TestChannelPages::cleanup()
+{
+    window.reset();
+    watcher.reset();
+    dir.reset();
+}
+
+void TestChannelPages::pagesHoldTheirTables()
+{
+    BlockModels models;
+    ui()->getModels(models);
+    QCOMPARE(models.at(Block::Position), ui()->positionsParametr->positionModel());
+    QCOMPARE(models.at(Block::DigitalChannel), ui()->digitalChannelsParametr->channelModel());
+    QCOMPARE(models.at(Block::ScanChannel), ui()->scanChannelsParametr->scanModel());
+    QCOMPARE(ui()->pages()->indexOf(ui()->pagePositions), 4);
+    QCOMPARE(ui()->pages()->indexOf(ui()->pageDigitalChannels), 5);
+    QCOMPARE(ui()->pages()->indexOf(ui()->pageScanChannels), 7);
+    QCOMPARE(ui()->positionsParametr->tableView()->model()->rowCount(), 16);
+    QVERIFY(ui()->scanChannelsParametr->membersBox()->isHidden());
+    // The panel shows no group yet: no title either.
+    QCOMPARE(ui()->scanChannelsParametr->membersBox()->title(), QString());
+}
+
+void TestChannelPages::digitalLimitOfAHundredChannels()
+{
+    _DigitalChannelsParametr *page = ui()->digitalChannelsParametr.data();
+    for (int i = 0; i < 99; ++i)
+        page->Action_Add_DigitalChanel();
+    QVERIFY(page->addButton()->isEnabled());
+    page->Action_Add_DigitalChanel();
+    QCOMPARE(page->channelModel()->rowCount(), 100);
+    QVERIFY(!page->addButton()->isEnabled());
+    QCOMPARE(watcher->count(), 0);
+    page->Action_Add_DigitalChanel();
+    QCOMPARE(watcher->summary(), QString("[Ошибка] Достигнуто максимальное количество каналов"));
+    QCOMPARE(page->channelModel()->rowCount(), 100);
+}
+
+void TestChannelPages::scanLimitOfSixtyFourGroups()
+{
+    _ScanChannelsParametr *page = ui()->scanChannelsParametr.data();
+    for (int i = 0; i < 64; ++i)
+        page->Action_Add_Group_Chanels();
+    select(page->tableView(), 3);
+    page->Action_Create_Copy_Group_Chanels();
+    QCOMPARE(watcher->summary(), QString("[Ошибка] Достигнуто максимальное количество групп сканирования"));
+    QCOMPARE(page->scanModel()->rowCount(), 64);
+    QVERIFY(page->deleteEmptyButton()->isEnabled());
+    QVERIFY(!page->membersBox()->isHidden());
+    QCOMPARE(page->membersBox()->title(), QString("Каналы группы № 4"));
+}
+
+void TestChannelPages::deleteEmptyGroupsRefreshesThePanel()
+{
+    _ScanChannelsParametr *page = ui()->scanChannelsParametr.data();
+    _DigitalChannelsParametr *digital = ui()->digitalChannelsParametr.data();
+    digital->Action_Add_DigitalChanel();
+    digital->channelModel()->setData(digital->channelModel()->index(0, 0), QStringLiteral("Центр"));
+    for (int i = 0; i < 3; ++i)
+        page->Action_Add_Group_Chanels();
+    page->scanModel()->setData(page->scanModel()->index(2, 0), 1);
+    page->scanModel()->setData(page->scanModel()->index(2, 1), 0, RawValueRole);
+    select(page->tableView(), 0);
+    page->deleteEmptyButton()->click();
+    QCOMPARE(page->scanModel()->rowCount(), 1);
+    // The selection moved to the remaining group, which the panel now lists.
+    QCOMPARE(page->membersBox()->title(), QString("Каналы группы № 1"));
+    QCOMPARE(page->scanPanel()->memberList()->data(page->scanPanel()->memberList()->index(0, 0)).toString(),
+             QString("1: Центр"));
+}
+
+void TestChannelPages::positionsFollowTheOtherPages()
+{
+    _PositionModel *positions = ui()->positionsParametr->positionModel();
+    _DigitalChannelModel *digital = ui()->digitalChannelsParametr->channelModel();
+    _ScanChannelModel *scans = ui()->scanChannelsParametr->scanModel();
+    for (int i = 0; i < 3; ++i) {
+        digital->appendRow();
+        digital->setData(digital->index(i, 0), QStringLiteral("Ц%1").arg(i));
+        scans->appendRow();
+    }
+    positions->setData(positions->index(0, 0), PositionDigital);
+    positions->setData(positions->index(0, 1), 3);
+    positions->setData(positions->index(1, 0), PositionScan);
+    positions->setData(positions->index(1, 1), 3);
+    QCOMPARE(positions->data(positions->index(0, 1)).toString(), QString("Ц2"));
+    digital->deleteRow(0);
+    scans->deleteRow(1);
+    QCOMPARE(positions->data(positions->index(0, 1), RawValueRole).toInt(), 2);
+    QCOMPARE(positions->data(positions->index(0, 1)).toString(), QString("Ц2"));
+    QCOMPARE(positions->data(positions->index(1, 1), RawValueRole).toInt(), 2);
+    // The scan page's digital table shows the digital channels.
+    QCOMPARE(ui()->scanChannelsParametr->scanPanel()->digitalTable()->model(), digital);
+}
+
+void TestChannelPages::scanPanelShowsTheChannelPagesWidths()
+{
+    window.reset();
+    {
+        MainWindow first;
+        first.uiObject()->digitalChannelsParametr->tableView()->setColumnWidth(0, 222);
+        first.uiObject()->analogChannelsParametr->table()->setColumnWidth(0, 111);
+        first.uiObject()->positionsParametr->tableView()->setColumnWidth(1, 333);
+    }
+    window = std::make_unique<MainWindow>();
+    QCOMPARE(ui()->scanChannelsParametr->scanPanel()->digitalTable()->columnWidth(0), 222);
+    QCOMPARE(ui()->scanChannelsParametr->scanPanel()->analogTable()->columnWidth(0), 111);
+    QCOMPARE(ui()->positionsParametr->tableView()->columnWidth(1), 333);
+    QCOMPARE(ui()->digitalChannelsParametr->tableView()->columnWidth(0), 222);
+}
+
+void TestChannelPages::blocksMakeTheRoundThroughTheModels_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::newRow("a few rows") << false;
+    QTest::newRow("every table at its limit") << true;
+}
+
+void TestChannelPages::blocksMakeTheRoundThroughTheModels()
+{
+    QFETCH(bool, full);
+    const std::vector<QByteArray> blocks = ConfigFixture::stationBlocks(full ? ConfigFixture::full() : ConfigFixture::small());
+    BlockModels models;
+    ui()->getModels(models);
+    RadioConfig config;
+    for (int b = 0; b < Block::Count; ++b)
+        QCOMPARE(int(config.decodeBlock(b, blocks[size_t(b)])), int(CodecOk));
+    config.fixReferencesAfterDecode();
+    models.load(config);
+    RadioConfig stored = config;
+    models.store(stored);
+    ListVersionBlocks table;
+    table.prepareForSave(0);
+    stored.fixReferencesBeforeEncode(table);
+    for (int b : {Block::Position, Block::DigitalChannel, Block::AnalogChannel, Block::ScanChannel, Block::AnalogSignal}) {
+        QByteArray out;
+        QCOMPARE(int(stored.encodeBlock(b, table.entry(b).workVersion, out)), int(CodecOk));
+        QVERIFY2(out == blocks[size_t(b)], qPrintable(QStringLiteral("block %1 differs").arg(b)));
+    }
+}
+
+void TestChannelPages::stationReadEditWriteSendsTheEditedBlocks()
+{
+    window.reset();
+    watcher.reset();
+    StationWindow station(false);
+    const RadioConfig config = ConfigFixture::small();
+    ConfigFixture::load(station.sim, ConfigFixture::stationBlocks(config), 0);
+    station.buildWindow();
+    MainWindow *w = station.window.get();
+    w->on_action_read_triggered();
+    QCOMPARE(station.boxes.summary(), QStringLiteral("[Чтение данных] Данные успешно считаны"));
+    station.boxes.clear();
+    MyUi_MainWindow *u = w->uiObject();
+
+    // Digital channel 1: renamed and switched to "ПРС" in the panel.
+    _DigitalChannelsParametr *digital = u->digitalChannelsParametr.data();
+    select(digital->tableView(), 1);
+    _CurrentDigitalChannel *channel = digital->channelPanel();
+    qobject_cast<QLineEdit *>(channel->widgetOf(DchName))->setText(QStringLiteral("Патруль  "));
+    auto *mode = qobject_cast<QComboBox *>(channel->widgetOf(DchRegim));
+    mode->setCurrentIndex(ModePrs);
+    emit mode->activated(ModePrs);
+    channel->applyButton()->click();
+
+    // Scan group 0 (analog) gains analog channel 2 through "<< Добавить".
+    _ScanChannelsParametr *scans = u->scanChannelsParametr.data();
+    select(scans->tableView(), 0);
+    _CurrentScanChannel *members = scans->scanPanel();
+    select(members->analogTable(), 2);
+    members->addButton()->click();
+
+    // Position 0 becomes scan group 2 in the panel.
+    _PositionsParametr *positions = u->positionsParametr.data();
+    select(positions->tableView(), 0);
+    _CurrentPosition *position = positions->positionPanel();
+    position->modeCombo()->setCurrentIndex(PositionScan);
+    emit position->modeCombo()->activated(PositionScan);
+    position->channelCombo()->setCurrentIndex(2);
+    position->applyButton()->click();
+    QCOMPARE(station.boxes.summary(), QString());
+    station.sim.blocks().clearLog();
+    w->on_action_write_triggered();
+    QCOMPARE(station.boxes.summary(), QStringLiteral("[Запись данных] Данные успешно записаны"));
+
+    RadioConfig expected = config;
+    DigitalChannelArea::Entry &c = expected.digitalChannel.entries[1];
+    c.name = QStringLiteral("Патруль");
+    c.regim = ModePrs;
+    c.slot = 0;
+    c.colour = 0;
+    c.channelTransmit = c.channelReceiv;
+    c.acs = 0;
+    c.callAbonnentIndex = 255;
+    c.receivGroup = 255;
+    c.sendInfo = 0;
+    c.timeSendInfoAbonnent = 1;
+    ScanChannelArea::Entry &g = expected.scanChannel.entries[0];
+    g.channels[size_t(g.count)] = 2;
+    ++g.count;
+    expected.position.entries[0] = {PositionScan, 2, 1};
+    for (int b : {Block::Position, Block::DigitalChannel, Block::ScanChannel})
+        QCOMPARE(written(station.sim, b).toHex(), encoded(expected, b).toHex());
+}
+
+QTEST_MAIN(TestChannelPages)
+#include "tst_channelpages.moc"
