@@ -20,6 +20,7 @@ namespace {
 constexpr int kTimerLabelWidth = 200;
 constexpr int kTimerEditorWidth = 100;
 constexpr int kDenregEditorWidth = 110;
+const QSize kButtonBoxMinimum(400, 150);
 
 // The system code per network size: where the network number sits and how wide it is; the
 // area field runs from the end of the number to the last two bits.
@@ -170,7 +171,7 @@ _CurrentTier3::_CurrentTier3(QWidget *ownerWindow, QWidget *container, const QFo
     // Buttons: short press, long press; columns as the general parameters order them.
     auto buttonGroup = [&](const QString &title, const std::vector<std::pair<QString, int>> &rows) {
         auto *box = new QGroupBox(title, container);
-        box->setMinimumSize(400, 150);
+        box->setMinimumSize(kButtonBoxMinimum);
         box->setFont(groupFont);
         auto *buttons = new QGridLayout(box);
         buttons->setSpacing(6);
@@ -194,6 +195,9 @@ _CurrentTier3::_CurrentTier3(QWidget *ownerWindow, QWidget *container, const QFo
                 combo->setFont(widgetFont);
                 buttonCombos[size_t(column - Tier3Record::ColFirstButton)] = combo;
                 buttons->addWidget(combo, i + 1, column == shortColumn ? 1 : 2);
+                // A choice box widens with its choice; its box must not squeeze it back.
+                connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                        [box] { box->setMinimumSize(kButtonBoxMinimum.expandedTo(box->layout()->totalMinimumSize())); });
             }
         }
         return box;

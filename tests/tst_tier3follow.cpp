@@ -13,6 +13,8 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QFont>
+#include <QGroupBox>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QWidget>
 #include <QtTest>
@@ -425,6 +427,24 @@ private slots:
         Tier3Area area;
         model->storeToConfig(area);
         QCOMPARE(int(area.buttonCodes[size_t(column - R::ColFirstButton)]), int(contact(2)));
+    }
+
+    void aButtonBoxGrowsWithALongChoice()
+    {
+        QGroupBox *box = panel->groupRadioButtons;
+        QVERIFY(box->minimumWidth() >= 400 && box->minimumHeight() >= 150);
+        const int before = box->minimumWidth();
+        loadButtons(1, 0, 0, {{R::ColFirstButton + 1, contact(0)}});
+        QVERIFY(contacts->setData(contacts->index(0, 0), QStringLiteral("Дежурная часть 1"), Qt::EditRole));
+        QComboBox *combo = panel->buttonCombo(R::ColFirstButton + 1);
+        QCOMPARE(combo->currentText(), kChoose + "АК:Дежурная часть 1");
+        // The box keeps room for the choice, so the page scrolls rather than cut it.
+        QCOMPARE(box->minimumWidth(), box->layout()->totalMinimumSize().width());
+        QVERIFY(box->minimumWidth() > before);
+        QVERIFY(box->minimumWidth()
+                > combo->sizeHint().width() + panel->buttonCombo(R::ColFirstButton + 4)->sizeHint().width());
+        combo->setCurrentIndex(0);
+        QCOMPARE(box->minimumWidth(), before);
     }
 
     void aDestroyedAddressBookLeavesTheListsAsTheyWere()
