@@ -1,4 +1,5 @@
 // Every text the window shows fits its widget at the initial size, with the program's font.
+#include "support/ConfigFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/AboutDialog.h"
 #include "ui/DesktopSetup.h"
@@ -82,6 +83,7 @@ class TextFitTest : public QObject
 
     std::unique_ptr<ScopedWorkDir> dir;
     std::unique_ptr<MainWindow> window;
+    bool loadedFull = false;
 
 private slots:
     void initTestCase()
@@ -103,12 +105,22 @@ private slots:
     void everyPageHoldsItsTexts_data()
     {
         QTest::addColumn<int>("page");
-        for (int page = 0; page < MyUi_MainWindow::kTabCount; ++page)
-            QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page))) << page;
+        QTest::addColumn<bool>("full");
+        for (bool full : {false, true})
+            for (int page = 0; page < MyUi_MainWindow::kTabCount; ++page)
+                QTest::newRow(qPrintable(QStringLiteral("page %1%2").arg(page).arg(full ? ", full configuration" : "")))
+                    << page << full;
     }
     void everyPageHoldsItsTexts()
     {
         QFETCH(int, page);
+        QFETCH(bool, full);
+        // Every table at its limit: the panels show the longest names and row numbers.
+        if (full && !loadedFull) {
+            RadioConfig config = ConfigFixture::full();
+            window->fillModelsFromConfig(&config);
+            loadedFull = true;
+        }
         MyUi_MainWindow *ui = window->uiObject();
         ui->tabButtons[page]->click();
         ui->SortingToolButtons();
