@@ -210,6 +210,16 @@ private slots:
         QCOMPARE(model->receiveGroupList().size(), 6);
     }
 
+    void aGroupPushedBeyondTheByteIsNoGroup()
+    {
+        loadGroups(100, 99);
+        model->receiv_contact_row_add(QModelIndex(), 0, 199);
+        QCOMPARE(stored(), 255);
+        loadGroups(100, 50);
+        model->receiv_contact_row_add(QModelIndex(), 60, 259); // rows after the choice move nothing
+        QCOMPARE(stored(), 50);
+    }
+
     void removalsBeyondTheListChangeNothing()
     {
         loadGroups(3, 2);
