@@ -69,14 +69,6 @@ quint8 RadioConfig::encodeBlock(int block, quint16 version, QByteArray &out) con
     return result;
 }
 
-void RadioConfig::takeArea(int block, const RadioConfig &from)
-{
-    forEachArea([&](int b, auto member) {
-        if (b == block)
-            this->*member = from.*member;
-    });
-}
-
 bool RadioConfig::decodeConfig(const std::vector<QByteArray> &blocks, QString &errorText, ListVersionBlocks &table)
 {
     for (int i = 0; i < int(blocks.size()); ++i) {

@@ -92,9 +92,6 @@ struct RadioConfig {
     quint8 decodeBlock(int block, const QByteArray &data);
     quint8 encodeBlock(int block, quint16 version, QByteArray &out) const;
 
-    // Area `block` becomes a copy of the same area of another record.
-    void takeArea(int block, const RadioConfig &from);
-
     bool operator==(const RadioConfig &o) const;
     bool operator!=(const RadioConfig &o) const { return !(*this == o); }
 };

@@ -32,8 +32,7 @@ const char *const MainWindow::kSettingsFileName = "settings.s520k";
 const char *const MainWindow::kLogFileName = "log.txt";
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent, Qt::WindowFlags()), protocol(new TV520K_COM_Protocol),
-      unmodelledAreas(new RadioConfig)
+    : QMainWindow(parent, Qt::WindowFlags()), protocol(new TV520K_COM_Protocol)
 {
     initResources();
     settingsPath = QDir::current().absoluteFilePath(QString::fromLatin1(kSettingsFileName));
@@ -241,7 +240,6 @@ bool MainWindow::readJob(bool &powerChanged)
         return restoreVersion();
     versions = table;
     fillModelsFromConfig(config.get());
-    keepUnmodelledAreas(*config);
     powerChanged = config->powerCoefficientsChanged();
     return true;
 }
@@ -284,7 +282,7 @@ bool MainWindow::writeJob(const QString &title, bool clone)
         return false;
     }
 
-    std::unique_ptr<RadioConfig> config = recordForEncoding();
+    auto config = std::make_unique<RadioConfig>();
     std::vector<EncodedBlock> blocks;
     if (!encodeWithMessage(config.get(), blocks, table, clone))
         return false;
@@ -326,22 +324,6 @@ bool MainWindow::encodeWithMessage(RadioConfig *config, std::vector<EncodedBlock
     if (!ok)
         QMessageBox::warning(this, QStringLiteral("Ошибка кодирования"), errorText, QMessageBox::Ok);
     return ok;
-}
-
-std::unique_ptr<RadioConfig> MainWindow::recordForEncoding() const
-{
-    auto config = std::make_unique<RadioConfig>();
-    for (int i = 0; i < RadioConfig::kBlockCount; ++i)
-        if (!models.has(i))
-            config->takeArea(i, *unmodelledAreas);
-    return config;
-}
-
-void MainWindow::keepUnmodelledAreas(const RadioConfig &config)
-{
-    for (int i = 0; i < RadioConfig::kBlockCount; ++i)
-        if (!models.has(i))
-            unmodelledAreas->takeArea(i, config);
 }
 
 // ---- configuration files --------------------------------------------------------
@@ -390,7 +372,7 @@ void MainWindow::Load_Resent_Config()
 
 void MainWindow::saveConfigFile(const QString &path)
 {
-    std::unique_ptr<RadioConfig> config = recordForEncoding();
+    auto config = std::make_unique<RadioConfig>();
     versions.prepareForSave(ui->bandMode);
     std::vector<EncodedBlock> blocks;
     const bool encoded = encodeWithMessage(config.get(), blocks, versions, false);
@@ -448,7 +430,6 @@ void MainWindow::loadConfigFile(const QString &path)
     versions = table;
     ui->addRecentFile(path);
     fillModelsFromConfig(config.get());
-    keepUnmodelledAreas(*config);
     QMessageBox::information(this, QStringLiteral("Загрузка конфигурации"), QStringLiteral("Данные успешно загружены"),
                              QMessageBox::Ok);
 }

@@ -79,9 +79,6 @@ private:
     bool readJob(bool &powerChanged);
     bool writeJob(const QString &title, bool clone);
     void runWrite(const QString &dialogTitle, const QString &title, bool clone);
-    // A fresh record for encoding; blocks without a model start from what was last read or loaded.
-    std::unique_ptr<RadioConfig> recordForEncoding() const;
-    void keepUnmodelledAreas(const RadioConfig &config);
 
     ListVersionBlocks versions;
     BlockModels models;
@@ -96,5 +93,4 @@ private:
     QString settingsPath;
     QString logPath;
     // The configuration in the editor for the blocks that have no table model (yet).
-    std::unique_ptr<RadioConfig> unmodelledAreas;
 };
