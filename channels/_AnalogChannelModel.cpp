@@ -172,14 +172,6 @@ void _AnalogChannelModel::signals_rows_shifted()
     emit changed_column_in_channel(AchSignalCalling2);
 }
 
-void _AnalogChannelModel::applyColumnWidths(QTableView *view) const
-{
-    if (!view)
-        return;
-    for (int column = 0; column < columnCount(); ++column)
-        view->setColumnWidth(column, defaultWidth(column));
-}
-
 void _AnalogChannelModel::attachPanel(QSharedPointer<_CurrentAnalogChannel> &panel)
 {
     if (panel)

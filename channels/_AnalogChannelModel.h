@@ -46,7 +46,6 @@ public:
     void loadFromConfig(const AnalogChannelArea &area, quint8 stationBand);
     void storeToConfig(AnalogChannelArea &area) const;
 
-    void applyColumnWidths(QTableView *view) const;
     void attachPanel(QSharedPointer<_CurrentAnalogChannel> &panel);
     // Follows the call-signal table the call-signal columns refer to.
     void setAnalogSignalModel(_AnalogSignalModel *model);

@@ -222,14 +222,6 @@ void _DigitalChannelModel::attachPanel(QSharedPointer<_CurrentDigitalChannel> &p
         panel->attachModel(this);
 }
 
-void _DigitalChannelModel::applyColumnWidths(QTableView *view) const
-{
-    if (!view)
-        return;
-    for (int c = 0; c < columnCount(); ++c)
-        view->setColumnWidth(c, defaultWidth(c));
-}
-
 void _DigitalChannelModel::applyRecord(int row, const RowPointer &record)
 {
     if (row < 0 || row >= rowCount() || !record)

@@ -46,8 +46,6 @@ public:
     void setReceivGroupsModel(_ReceivGroupsModel *model);
 
     void attachPanel(QSharedPointer<_CurrentDigitalChannel> &panel);
-    // The view's widths become the model's current default widths.
-    void applyColumnWidths(QTableView *view) const;
     // The panel's Apply: the frequency rule on the record, then every column into the row.
     void applyRecord(int row, const RowPointer &record);
 

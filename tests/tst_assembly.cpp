@@ -11,6 +11,8 @@
 #include "ui/MyUi_MainWindow.h"
 
 #include <QFile>
+#include <QMap>
+#include <QTableView>
 #include <QStackedWidget>
 #include <QtTest>
 #include <functional>
@@ -132,6 +134,7 @@ private slots:
     void fullConfigurationComesBackByteForByte();
     void fileSavedAndLoadedGivesTheSameFile();
     void stationReadEditWriteReadBack();
+    void everyTableKeepsItsColumnWidthsInTheSettings();
 
 private:
     MainWindow *window() const { return station->window.get(); }
@@ -298,6 +301,37 @@ void TestAssembly::stationReadEditWriteReadBack()
              qPrintable(station->boxes.summary()));
     const RadioConfig readBack = stored();
     QCOMPARE(firstDifference(readBack, edited), QString());
+}
+
+void TestAssembly::everyTableKeepsItsColumnWidthsInTheSettings()
+{
+    // The table view of each of the eight tables whose widths the settings file keeps, on its
+    // own page (the scan page shows the channel tables again).
+    const QMap<QString, int> kept = {{"_PositionModel", 4},         {"_DigitalChannelModel", 5},
+                                     {"_AnalogChannelModel", 6},    {"_ContactsModel", 8},
+                                     {"_ExtendetContactsModel", 8}, {"_GroupContactsModel", 9},
+                                     {"_TextMessagesModel", 10},    {"_FastClickActionModel", 11}};
+    QMap<QString, QTableView *> views;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        for (QTableView *view : window()->uiObject()->pages()->widget(it.value())->findChildren<QTableView *>()) {
+            if (view->model() && it.key() == view->model()->metaObject()->className()) {
+                views.insert(it.key(), view);
+                break;
+            }
+        }
+    }
+    QCOMPARE(views.keys(), kept.keys());
+
+    int width = 61;
+    for (QTableView *view : views)
+        view->setColumnWidth(0, width++);
+    window()->uiObject()->saveSettings(MainWindow::kSettingsFileName);
+    for (QTableView *view : views)
+        view->setColumnWidth(0, 40);
+    window()->uiObject()->loadSettings(MainWindow::kSettingsFileName);
+    width = 61;
+    for (auto it = views.begin(); it != views.end(); ++it)
+        QVERIFY2(it.value()->columnWidth(0) == width++, qPrintable(it.key() + " " + QString::number(it.value()->columnWidth(0))));
 }
 
 QTEST_MAIN(TestAssembly)
