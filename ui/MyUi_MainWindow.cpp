@@ -169,6 +169,13 @@ void MyUi_MainWindow::setupUi()
     generalParametrModel.reset(new _GeneralParametrModel(w));
     blockModels.set(Block::GeneralParametr, generalParametrModel.data());
     linkTables();
+    // The six single-record panels hand their pending edits to their models in this order.
+    blockModels.addPanelCommit(commitOf(currentHardwareInfo.data()));
+    blockModels.addPanelCommit(commitOf(currentGeneralParametr.data()));
+    blockModels.addPanelCommit(commitOf(parametrParametr->soundEventPanel()));
+    blockModels.addPanelCommit(commitOf(acselerometrParametr->manDownPanel()));
+    blockModels.addPanelCommit(commitOf(tier3Parametr->tier3Panel()));
+    blockModels.addPanelCommit(commitOf(currentConfigNet.data()));
 
     pageFrameLayout->addWidget(pageStack, 0, 0, 1, 1);
     w->setCentralWidget(centralWidget);
@@ -246,7 +253,6 @@ void MyUi_MainWindow::buildAboutDevicePage(const QFont &, const QFont &pageFont)
     hardwareInfoModel.reset(new _HardwareInfoModel(ownerWindow));
     hardwareInfoModel->attachPanel(currentHardwareInfo);
     blockModels.set(Block::HardwareInfo, hardwareInfoModel.data());
-    blockModels.addPanelCommit(commitOf(currentHardwareInfo.data()));
 }
 
 void MyUi_MainWindow::buildParametersPage(const QFont &smallFont, const QFont &pageFont)
@@ -265,12 +271,10 @@ void MyUi_MainWindow::buildParametersPage(const QFont &smallFont, const QFont &p
     contents->setGeometry(0, 0, 1088, 677);
     parametrParametr.reset(new _ParametrParametr(this, station, contents, smallFont, pageFont));
     // Panels commit in this order: hardware information, general parameters, sound events, ...
-    blockModels.addPanelCommit(commitOf(currentGeneralParametr.data()));
     scroll->setWidget(contents);
     layout->addWidget(scroll);
     pageStack->addWidget(pageParameters);
     blockModels.set(Block::SoundEvent, parametrParametr->soundEventModel());
-    blockModels.addPanelCommit(commitOf(parametrParametr->soundEventPanel()));
 }
 
 void MyUi_MainWindow::buildTier3Page(const QFont &smallFont, const QFont &pageFont)
@@ -289,7 +293,6 @@ void MyUi_MainWindow::buildTier3Page(const QFont &smallFont, const QFont &pageFo
     scroll->setWidget(contents);
     pageStack->addWidget(pageTier3);
     blockModels.set(Block::Tier3, tier3Parametr->tier3Model());
-    blockModels.addPanelCommit(commitOf(tier3Parametr->tier3Panel()));
 }
 
 void MyUi_MainWindow::buildConfigButtonsPage(const QFont &smallFont, const QFont &pageFont)
@@ -365,7 +368,6 @@ void MyUi_MainWindow::buildManDownPage(const QFont &, const QFont &pageFont)
     layout->addLayout(row);
     pageStack->addWidget(pageManDown);
     blockModels.set(Block::ManDown, acselerometrParametr->manDownModel());
-    blockModels.addPanelCommit(commitOf(acselerometrParametr->manDownPanel()));
 }
 
 void MyUi_MainWindow::buildGpsPage(const QFont &smallFont, const QFont &pageFont)
@@ -495,7 +497,6 @@ void MyUi_MainWindow::buildNetworkPage(const QFont &, const QFont &pageFont)
     configNetModel.reset(new _ConfigNetModel(ownerWindow));
     configNetModel->attachPanel(currentConfigNet);
     blockModels.set(Block::ConfigNet, configNetModel.data());
-    blockModels.addPanelCommit(commitOf(currentConfigNet.data()));
 }
 
 void MyUi_MainWindow::createActions()
