@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QListView>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -25,6 +26,9 @@ public:
                         QStringLiteral("Удалить выбранный ряд"), QString(), QStringLiteral("Очистить список")})
     {
         buildButtonRow(false);
+        // The page's layout owns the button row, as on the real pages.
+        auto *layout = new QVBoxLayout(&host);
+        layout->addLayout(buttonRow());
         view.setModel(&model);
         Commands commands = listCommands(&model, this);
         bindList(&view, &model, commands,
@@ -62,6 +66,7 @@ public:
 
     void menuFrom(QObject *source, const QPoint &p) { menuCommand(source, p); }
 
+    QWidget host;
     TestModel model;
     QTableView view;
     QList<int> shown;
