@@ -80,22 +80,8 @@ void _CurrentAnalogSignal::setColumnWidgets()
 
 void _CurrentAnalogSignal::bindModel(_AnalogSignalModel *newModel)
 {
-    const struct {
-        const char *signal;
-        const char *slot;
-    } pairs[] = {
-        {SIGNAL(destroyed()), SLOT(destroy_model_analog_signal())},
-        {SIGNAL(dataChanged(QModelIndex,QModelIndex,QVector<int>)), SLOT(data_change(QModelIndex,QModelIndex,QVector<int>))},
-        {SIGNAL(modelReset()), SLOT(reset_state())},
-        {SIGNAL(rowsRemoved(QModelIndex,int,int)), SLOT(model_rows_removed(QModelIndex,int,int))},
-    };
-    if (model)
-        for (const auto &pair : pairs)
-            disconnect(model.data(), pair.signal, this, pair.slot);
+    follower.follow(newModel);
     model = newModel;
-    if (model)
-        for (const auto &pair : pairs)
-            connect(model.data(), pair.signal, this, pair.slot);
 }
 
 bool _CurrentAnalogSignal::canAct(int wantedKind) const
@@ -180,6 +166,7 @@ void _CurrentAnalogSignal::data_change(const QModelIndex &topLeft, const QModelI
 
 void _CurrentAnalogSignal::destroy_model_analog_signal()
 {
+    follower.forget();
     model = nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/ModelFollower.h"
+
 #include "channels/AnalogSignalRecord.h"
 
 #include <QModelIndex>
@@ -76,6 +78,9 @@ private:
     QWidget *owner;
     QWidget *parentWidget;
     QPointer<_AnalogSignalModel> model;
+    ModelFollower follower{this, {SLOT(destroy_model_analog_signal()), nullptr,
+                                  SLOT(model_rows_removed(QModelIndex,int,int)),
+                                  SLOT(data_change(QModelIndex,QModelIndex,QVector<int>)), SLOT(reset_state())}};
     // Column -> {signal-page combo, tone-page combo}.
     std::array<std::pair<QComboBox *, QComboBox *>, 3> columnWidgets{};
     QSharedPointer<AnalogSignalRecord> working;

@@ -28,22 +28,8 @@ _CurrentDrawAnalogSignal::_CurrentDrawAnalogSignal(QWidget *owner, QWidget *pare
 
 void _CurrentDrawAnalogSignal::bindModel(_AnalogSignalModel *newModel)
 {
-    const struct {
-        const char *signal;
-        const char *slot;
-    } pairs[] = {
-        {SIGNAL(destroyed()), SLOT(destroy_model_analog_signal())},
-        {SIGNAL(dataChanged(QModelIndex,QModelIndex,QVector<int>)), SLOT(data_change(QModelIndex,QModelIndex,QVector<int>))},
-        {SIGNAL(modelReset()), SLOT(reset_state())},
-        {SIGNAL(rowsRemoved(QModelIndex,int,int)), SLOT(model_rows_removed(QModelIndex,int,int))},
-    };
-    if (model)
-        for (const auto &pair : pairs)
-            disconnect(model.data(), pair.signal, this, pair.slot);
+    follower.follow(newModel);
     model = newModel;
-    if (model)
-        for (const auto &pair : pairs)
-            connect(model.data(), pair.signal, this, pair.slot);
 }
 
 void _CurrentDrawAnalogSignal::setUpAxes()
@@ -85,6 +71,7 @@ void _CurrentDrawAnalogSignal::data_change(const QModelIndex &topLeft, const QMo
 
 void _CurrentDrawAnalogSignal::destroy_model_analog_signal()
 {
+    follower.forget();
     model = nullptr;
 }
 

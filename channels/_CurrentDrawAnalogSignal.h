@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/ModelFollower.h"
+
 #include <QModelIndex>
 #include <QObject>
 #include <QPersistentModelIndex>
@@ -43,5 +45,8 @@ private slots:
 private:
     QWidget *owner;
     QPointer<_AnalogSignalModel> model;
+    ModelFollower follower{this, {SLOT(destroy_model_analog_signal()), nullptr,
+                                  SLOT(model_rows_removed(QModelIndex,int,int)),
+                                  SLOT(data_change(QModelIndex,QModelIndex,QVector<int>)), SLOT(reset_state())}};
     QPersistentModelIndex signalItem;
 };

@@ -52,6 +52,8 @@ void ListPageBase::bindList(QAbstractItemView *itemView, QAbstractItemModel *ite
 {
     view = itemView;
     model = itemModel;
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
     commands = pageCommands;
     slotNames = names;
 

@@ -58,6 +58,13 @@ public:
         const char *count = nullptr;     // (QModelIndex,int,int)
     };
 
+    // The entries of the channel and contact pages.
+    static Entries rowEntries()
+    {
+        return {QStringLiteral("Добавить ряд"), QStringLiteral("Создать копию ряда"),
+                QStringLiteral("Удалить выбранный ряд"), QString(), QStringLiteral("Очистить список")};
+    }
+
     // The usual commands of a list model and its panel.
     template <class Model, class Panel>
     static Commands listCommands(Model *model, Panel *panel)
@@ -94,7 +101,8 @@ protected:
     // "Добавить", "Копировать", "Удалить", ["Удалить пустые"], "Удалить все" and the spacer; only
     // "Добавить" enabled. withDeleteEmpty: the group pages' fifth button.
     void buildButtonRow(bool withDeleteEmpty);
-    // Connects buttons, selection, context menu and row counts to the page's slots.
+    // Connects buttons, selection, context menu and row counts to the page's slots; every list
+    // page's view selects one row and asks the page for its context menu.
     void bindList(QAbstractItemView *view, QAbstractItemModel *model, const Commands &commands,
                   const SlotNames &slotNames);
 

@@ -15,8 +15,7 @@ int panelWidth() { return screenScaleFactor > 1.0 ? 450 : 350; }
 
 _AnalogChannelsParametr::_AnalogChannelsParametr(MyUi_MainWindow *ui, QWidget *host)
     : ListPageBase(ui, kLimit, QStringLiteral("Достигнуто максимальное количество каналов"),
-                   {QStringLiteral("Добавить ряд"), QStringLiteral("Создать копию ряда"),
-                    QStringLiteral("Удалить выбранный ряд"), QString(), QStringLiteral("Очистить список")})
+                   rowEntries())
 {
     gridLayout = new QGridLayout(host);
     gridLayout->setSpacing(6);
@@ -26,8 +25,6 @@ _AnalogChannelsParametr::_AnalogChannelsParametr(MyUi_MainWindow *ui, QWidget *h
 
     tableView = new QTableView(host);
     tableView->setMinimumSize(300, 0);
-    tableView->setContextMenuPolicy(Qt::CustomContextMenu);
-    tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     gridLayout->addWidget(tableView, 1, 0);
 
     boxPanel = new QGroupBox(host);

@@ -13,8 +13,7 @@
 
 _ContactsParametr::_ContactsParametr(MyUi_MainWindow *ui, QTabWidget *host)
     : ListPageBase(ui, kLimit, QStringLiteral("Достигнуто максимальное количество контактов"),
-                   {QStringLiteral("Добавить ряд"), QStringLiteral("Создать копию ряда"),
-                    QStringLiteral("Удалить выбранный ряд"), QString(), QStringLiteral("Очистить список")})
+                   rowEntries())
 {
     auto *tab = new QWidget;
     auto *tabGrid = new QGridLayout(tab);
@@ -33,8 +32,6 @@ _ContactsParametr::_ContactsParametr(MyUi_MainWindow *ui, QTabWidget *host)
 
     view = new QTableView(contents);
     view->setMinimumSize(300, 0);
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setTextElideMode(Qt::ElideNone);
     grid->addWidget(view, 1, 0, 2, 1);
 

@@ -13,8 +13,7 @@
 
 _DigitalChannelsParametr::_DigitalChannelsParametr(MyUi_MainWindow *ui, QWidget *host)
     : ListPageBase(ui, kLimit, QStringLiteral("Достигнуто максимальное количество каналов"),
-                   {QStringLiteral("Добавить ряд"), QStringLiteral("Создать копию ряда"),
-                    QStringLiteral("Удалить выбранный ряд"), QString(), QStringLiteral("Очистить список")})
+                   rowEntries())
 {
     grid = new QGridLayout(host);
     grid->setSpacing(6);
@@ -23,8 +22,6 @@ _DigitalChannelsParametr::_DigitalChannelsParametr(MyUi_MainWindow *ui, QWidget 
     grid->addLayout(buttonRow(), 0, 0, 1, 1);
     view = new QTableView(host);
     view->setMinimumSize(300, 0);
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setTextElideMode(Qt::ElideNone);
     grid->addWidget(view, 1, 0, 1, 1);
     panelBox = new QGroupBox(host);

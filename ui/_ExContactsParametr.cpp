@@ -13,8 +13,7 @@
 
 _ExContactsParametr::_ExContactsParametr(MyUi_MainWindow *ui, QTabWidget *host)
     : ListPageBase(ui, kLimit, QStringLiteral("Достигнуто максимальное количество контактов"),
-                   {QStringLiteral("Добавить ряд"), QStringLiteral("Создать копию ряда"),
-                    QStringLiteral("Удалить выбранный ряд"), QString(), QStringLiteral("Очистить список")})
+                   rowEntries())
 {
     auto *tab = new QWidget;
     auto *tabGrid = new QGridLayout(tab);
@@ -34,8 +33,6 @@ _ExContactsParametr::_ExContactsParametr(MyUi_MainWindow *ui, QTabWidget *host)
     view = new QTableView(contents);
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     view->setMinimumSize(300, 0);
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setTextElideMode(Qt::ElideNone);
     grid->addWidget(view, 1, 0, 3, 1);
 

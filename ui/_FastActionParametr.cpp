@@ -31,8 +31,6 @@ _FastActionParametr::_FastActionParametr(MyUi_MainWindow *ui, QWidget *host)
 
     tableActions = new QTableView(host);
     tableActions->setMinimumSize(300, 0);
-    tableActions->setContextMenuPolicy(Qt::CustomContextMenu);
-    tableActions->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->addWidget(tableActions, 1, 0, 2, 1);
 
     setupModel();

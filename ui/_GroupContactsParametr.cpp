@@ -35,8 +35,6 @@ _GroupContactsParametr::_GroupContactsParametr(MyUi_MainWindow *ui, QWidget *hos
     groupsLayout->setContentsMargins(11, 11, 11, 11);
     groupsLayout->setSizeConstraint(QLayout::SetMinimumSize);
     listGroups = new QListView(boxGroups);
-    listGroups->setContextMenuPolicy(Qt::CustomContextMenu);
-    listGroups->setSelectionMode(QAbstractItemView::SingleSelection);
     groupsLayout->addWidget(listGroups);
     row->addWidget(boxGroups);
 

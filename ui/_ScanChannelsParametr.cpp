@@ -31,8 +31,6 @@ _ScanChannelsParametr::_ScanChannelsParametr(MyUi_MainWindow *ui, QWidget *host,
     view = new QTableView(host);
     view->setMinimumWidth(300);
     view->setMaximumWidth(330);
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
     row->addWidget(view);
     auto *scroll = new QScrollArea(host);
     scroll->setFrameShape(QFrame::Box);

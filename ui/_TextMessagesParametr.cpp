@@ -31,8 +31,6 @@ _TextMessagesParametr::_TextMessagesParametr(MyUi_MainWindow *ui, QWidget *host)
 
     tableMessages = new QTableView(host);
     tableMessages->setMinimumSize(300, 0);
-    tableMessages->setContextMenuPolicy(Qt::CustomContextMenu);
-    tableMessages->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->addWidget(tableMessages, 1, 0, 2, 1);
 
     setupModel();
