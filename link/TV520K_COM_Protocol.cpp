@@ -151,6 +151,7 @@ QByteArray TV520K_COM_Protocol::buildFrame(const QByteArray &payload)
 void TV520K_COM_Protocol::openPort(const QString &name)
 {
     const bool wasOpen = portOpen;
+    const bool gpsWasOn = wasOpen && isGpsOn();
     if (portOpen)
         closePort(false);
 
@@ -164,6 +165,9 @@ void TV520K_COM_Protocol::openPort(const QString &name)
         return;
     }
     receiver.start(QThread::InheritPriority);
+    // A running GPS monitor goes on over the reopened port: the station there is asked again.
+    if (gpsWasOn)
+        startGpsMonitoring();
 }
 
 void TV520K_COM_Protocol::closePort(bool emitClosed)
@@ -296,6 +300,18 @@ bool TV520K_COM_Protocol::readAnswer(quint8 code, QByteArray &value)
     return !slot->awaited;
 }
 
+bool TV520K_COM_Protocol::readMonitoringSample(QByteArray &sample)
+{
+    QMutexLocker lock(&answerMutex);
+    sample.clear();
+    bool anyArrived = false;
+    for (const AnswerSlot *slot : {&monitorAnswer, &squelchAnswer, &rssiAnswer}) {
+        sample.append(reinterpret_cast<const char *>(slot->value.data()), slot->count);
+        anyArrived |= !slot->awaited;
+    }
+    return anyArrived;
+}
+
 bool TV520K_COM_Protocol::readPacketAck(quint8 &result)
 {
     QMutexLocker lock(&answerMutex);
@@ -326,11 +342,12 @@ bool TV520K_COM_Protocol::isGpsOn()
 
 void TV520K_COM_Protocol::requestMonitoringSample()
 {
-    if (!portOpen)
-        return;
     const std::pair<RequestCode, AnswerCode> samples[] = {
         {RequestMonitor, AnswerMonitor}, {RequestSquelch, AnswerSquelch}, {RequestRssi, AnswerRssi}};
     for (const auto &[request, answer] : samples) {
+        // A write that fails seriously closes the port: arm nothing after it.
+        if (!portOpen)
+            return;
         armSlot(answer);
         sendFrame(payloadOf({request}));
     }

@@ -96,6 +96,9 @@ public:
 
     // Slot readers: true when the answer of the last request has arrived.
     bool readAnswer(quint8 code, QByteArray &value);
+    // The five monitoring bytes (0x05, 0x13, 0x12 in that order) in one pass, so one sample never
+    // mixes two requests' answers; true when at least one of the three has arrived.
+    bool readMonitoringSample(QByteArray &sample);
     bool readPacketAck(quint8 &result);
     bool readReplyPacket(QByteArray &data);
     void withGpsState(const std::function<void(GpsState &)> &operation);

@@ -1,5 +1,6 @@
-# Fails when a source file includes a folder above its own layer, or when the widget-free layers
-# (core/areas, core, link) include a Qt Gui or Widgets header. Prints every offending include.
+# Fails when a source file includes a folder above its own layer, when the widget-free layers
+# (core/areas, core, link) include a Qt Gui or Widgets header, or when a ui/ file other than the
+# window's own and the UI object's includes the main window. Prints every offending include.
 #   cmake -DROOT=<checkout> -DQT_GUI_DIRS=<QtGui;QtWidgets;... include dirs> -P layering.cmake
 cmake_minimum_required(VERSION 3.16)
 
@@ -12,6 +13,10 @@ set(allowed_channels "channels;contacts;editing;core;core/areas")
 set(allowed_parameters "parameters;channels;contacts;editing;core;core/areas")
 set(allowed_ui "ui;parameters;channels;contacts;editing;link;core;core/areas;resources")
 set(widget_free "core/areas;core;link")
+# Pages get the window as a plain QWidget from the UI object; only these see MainWindow itself.
+set(main_window_header "ui/MainWindow.h")
+set(main_window_users "ui/MainWindow.cpp;ui/MyUi_MainWindow.cpp;main.cpp")
+string(REPLACE ";" ", " main_window_users_text "${main_window_users}")
 
 function(layer_of path out)
   if(path MATCHES "^core/areas/")
@@ -42,7 +47,19 @@ foreach(layer core/areas core link editing contacts channels parameters ui)
       continue() # core/areas files when globbing core/ are seen with their own layer
     endif()
     file(STRINGS "${ROOT}/${source}" lines REGEX "^[ \t]*#[ \t]*include")
+    get_filename_component(folder "${source}" DIRECTORY)
     foreach(line ${lines})
+      if(line MATCHES "#[ \t]*include[ \t]*[\"<]([^\">]+)[\">]")
+        # "MainWindow.h" written inside ui/ names the same file.
+        set(named "${CMAKE_MATCH_1}")
+        if(NOT named MATCHES "/" AND EXISTS "${ROOT}/${folder}/${named}")
+          set(named "${folder}/${named}")
+        endif()
+        if(named STREQUAL main_window_header AND NOT source IN_LIST main_window_users)
+          message("${source}: includes \"${named}\", which only ${main_window_users_text} may include")
+          math(EXPR offences "${offences} + 1")
+        endif()
+      endif()
       if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
         layer_of("${CMAKE_MATCH_1}" target)
         if(target AND NOT target IN_LIST allowed_${layer})

@@ -170,6 +170,20 @@ private slots:
         QCOMPARE(sim->requestsWithCode(0x18).size(), 2);
     }
 
+    // The port opened again under a running monitor: the ticks go on asking the station.
+    void reopenedPortKeepsTheMonitorAsking()
+    {
+        startAndShowAnswer();
+        window->EnDisCOMPort(true);
+        QCOMPARE(button()->text(), kRunning);
+        sim->clearRequests();
+        sim->setAccelerometer(-16384, 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(sim->requestsWithCode(0x18).size() >= 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(field(Monitor::AxisZ), QStringLiteral("1*g"), 2000);
+        QCOMPARE(button()->text(), kRunning);
+        QCOMPARE(watcher->count(), 0);
+    }
+
     void startWithThePortClosedDoesNothing()
     {
         window->EnDisCOMPort(false);

@@ -1,6 +1,7 @@
-// The call-signal group of the button page: commands, limits, buttons and context menu.
+// The call-signal group of the button page: commands, limits, buttons, context menu and layout.
 #include "channels/_AnalogSignalModel.h"
 #include "channels/_CurrentAnalogSignal.h"
+#include "channels/_CurrentDrawAnalogSignal.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/TestEnvironment.h"
 #include "ui/MainWindow.h"
@@ -9,14 +10,45 @@
 #include "ui/_ToneFrequenzParametr.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeView>
 #include <QtTest>
 #include <memory>
+#include <qcustomplot.h>
+
+Q_DECLARE_METATYPE(QMargins)
 
 namespace {
+QString marginsText(const QMargins &m)
+{
+    return QStringLiteral("%1, %2, %3, %4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+}
+
+// What margins given as (left, top, right, bottom), -1 for the style's, come to on a widget.
+QString onAWidget(const QMargins &given)
+{
+    QWidget widget;
+    auto *layout = new QHBoxLayout(&widget);
+    layout->setContentsMargins(given);
+    return marginsText(layout->contentsMargins());
+}
+
+// A nested layout reports 0 for every side left to the style, so the sides it was given show
+// only once it lays out a widget of its own: probe takes the row with its widgets.
+QString givenMargins(QLayout *row, QWidget *probe)
+{
+    if (auto *outer = qobject_cast<QLayout *>(row->parent()))
+        outer->removeItem(row);
+    row->setParent(nullptr);
+    probe->setLayout(row);
+    return marginsText(row->contentsMargins());
+}
+
 AnalogSignalArea::Entry manualEntry(int tones)
 {
     AnalogSignalArea::Entry e;
@@ -43,6 +75,8 @@ class TestCallSignalPage : public QObject
     std::unique_ptr<ScopedWorkDir> dir;
     std::unique_ptr<MessageBoxWatcher> boxes;
     std::unique_ptr<MainWindow> window;
+    // Holds a row taken out of the page until the window is gone.
+    std::unique_ptr<QWidget> probe;
     _ToneFrequenzParametr *page = nullptr;
     _AnalogSignalModel *model = nullptr;
 
@@ -90,6 +124,7 @@ private slots:
     void cleanup()
     {
         window.reset();
+        probe.reset();
         boxes.reset();
         dir.reset();
     }
@@ -199,6 +234,46 @@ private slots:
         model->endReset();
         QVERIFY(!page->tree()->currentIndex().isValid());
         QCOMPARE(menuEntries(), QStringList());
+    }
+
+    void rowsKeepTheirMargins_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QMargins>("given");
+        QTest::newRow("signal and tone buttons: no top margin") << QStringLiteral("buttons") << QMargins(-1, 0, -1, -1);
+        QTest::newRow("tree and panel: no top margin") << QStringLiteral("tree") << QMargins(-1, 0, -1, -1);
+    }
+    void rowsKeepTheirMargins()
+    {
+        QFETCH(QString, row);
+        QFETCH(QMargins, given);
+        QHBoxLayout *layout = row == QLatin1String("buttons") ? page->commandRow() : page->treeLayout();
+        QCOMPARE(layout->parent(), page->signalsBox()->layout());
+        probe = std::make_unique<QWidget>();
+        QCOMPARE(givenMargins(layout, probe.get()), onAWidget(given));
+    }
+
+    void outerGridPlacesBoxAndPlot_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("column");
+        QTest::newRow("signals box left, filling its cell") << QStringLiteral("signals") << 0;
+        QTest::newRow("plot right, filling its cell") << QStringLiteral("plot") << 1;
+    }
+    void outerGridPlacesBoxAndPlot()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, column);
+        QWidget *widget = item == QLatin1String("signals") ? static_cast<QWidget *>(page->signalsBox())
+                                                           : page->signalPlot()->plot;
+        QGridLayout *grid = page->outerLayout();
+        const int at = grid->indexOf(widget);
+        QVERIFY(at >= 0);
+        int r = -1, c = -1, rows = 0, columns = 0;
+        grid->getItemPosition(at, &r, &c, &rows, &columns);
+        QCOMPARE(QStringLiteral("%1, %2, %3 x %4").arg(r).arg(c).arg(rows).arg(columns),
+                 QStringLiteral("0, %1, 1 x 1").arg(column));
+        QCOMPARE(int(grid->itemAt(at)->alignment()), 0);
     }
 
     void deletingTheShownSignalEmptiesPanelAndPlot()

@@ -1,6 +1,6 @@
 // The pages "Каналы", "Цифр. каналы" and "Сканирование" in the main window: limits, the
-// tables linked to one another, the blocks of a configuration through the models, and a station
-// read, edit and write.
+// tables linked to one another, the blocks of a configuration through the models, a station
+// read, edit and write, and the button row of every list page.
 
 #include "channels/_CurrentDigitalChannel.h"
 #include "channels/_CurrentPosition.h"
@@ -25,11 +25,16 @@
 #include "ui/_AnalogChannelsParametr.h"
 #include "ui/_ContactsParametr.h"
 #include "ui/_DigitalChannelsParametr.h"
+#include "ui/_ExContactsParametr.h"
+#include "ui/_FastActionParametr.h"
+#include "ui/_GroupContactsParametr.h"
 #include "ui/_PositionsParametr.h"
 #include "ui/_ScanChannelsParametr.h"
+#include "ui/_TextMessagesParametr.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -51,6 +56,31 @@ QByteArray written(StationSimulator &sim, int block)
         if (w.block == block)
             return w.data;
     return QByteArray();
+}
+
+QString marginsText(const QMargins &m)
+{
+    return QStringLiteral("%1, %2, %3, %4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+}
+
+// What margins given as (left, top, right, bottom), -1 for the style's, come to on a widget.
+QString onAWidget(const QMargins &given)
+{
+    QWidget widget;
+    auto *layout = new QHBoxLayout(&widget);
+    layout->setContentsMargins(given);
+    return marginsText(layout->contentsMargins());
+}
+
+// A nested layout reports 0 for every side left to the style, so the sides it was given show
+// only once it lays out a widget of its own: probe takes the row with its widgets.
+QString givenMargins(QLayout *row, QWidget *probe)
+{
+    if (auto *outer = qobject_cast<QLayout *>(row->parent()))
+        outer->removeItem(row);
+    row->setParent(nullptr);
+    probe->setLayout(row);
+    return marginsText(row->contentsMargins());
 }
 
 QByteArray encoded(RadioConfig config, int block)
@@ -82,14 +112,21 @@ private slots:
     void blocksMakeTheRoundThroughTheModels_data();
     void blocksMakeTheRoundThroughTheModels();
     void stationReadEditWriteSendsTheEditedBlocks();
+    void buttonRowKeepsItsMargins_data();
+    void buttonRowKeepsItsMargins();
 
 private:
     MyUi_MainWindow *ui() const { return window->uiObject(); }
+    ListPageBase *listPage(const QString &tab) const;
 
     std::unique_ptr<ScopedWorkDir> dir;
     std::unique_ptr<MessageBoxWatcher> watcher;
     std::unique_ptr<MainWindow> window;
+    // Holds a row taken out of its page until the window is gone.
+    std::unique_ptr<QWidget> probe;
 };
+
+Q_DECLARE_METATYPE(QMargins)
 
 void TestChannelPages::init()
 {
@@ -102,8 +139,27 @@ void TestChannelPages::init()
 void TestChannelPages::cleanup()
 {
     window.reset();
+    probe.reset();
     watcher.reset();
     dir.reset();
+}
+
+ListPageBase *TestChannelPages::listPage(const QString &tab) const
+{
+    const QList<QPair<QString, ListPageBase *>> pages = {
+        {QStringLiteral("Цифр. каналы"), ui()->digitalChannelsParametr.data()},
+        {QStringLiteral("Аналог. каналы"), ui()->analogChannelsParametr.data()},
+        {QStringLiteral("Сканирование"), ui()->scanChannelsParametr.data()},
+        {QStringLiteral("Контакты"), ui()->contactsParametr.data()},
+        {QStringLiteral("Контакты Tier3"), ui()->exContactsParametr.data()},
+        {QStringLiteral("Группы контактов"), ui()->groupContactsParametr.data()},
+        {QStringLiteral("Текстовые сообщения"), ui()->textMessagesParametr.data()},
+        {QStringLiteral("Доступ одним нажатием"), ui()->fastActionParametr.data()},
+    };
+    for (const auto &page : pages)
+        if (page.first == tab)
+            return page.second;
+    return nullptr;
 }
 
 void TestChannelPages::pagesHoldTheirTables()
@@ -134,6 +190,7 @@ void TestChannelPages::digitalLimitOfAHundredChannels()
     QCOMPARE(watcher->count(), 0);
     page->Action_Add_DigitalChanel();
     QCOMPARE(watcher->summary(), QString("[Ошибка] Достигнуто максимальное количество каналов"));
+    QCOMPARE(watcher->boxes().at(0).parent, window.get());
     QCOMPARE(page->channelModel()->rowCount(), 100);
 }
 
@@ -302,6 +359,34 @@ void TestChannelPages::stationReadEditWriteSendsTheEditedBlocks()
     expected.position.entries[0] = {PositionScan, 2, 1};
     for (int b : {Block::Position, Block::DigitalChannel, Block::ScanChannel})
         QCOMPARE(written(station.sim, b).toHex(), encoded(expected, b).toHex());
+}
+
+void TestChannelPages::buttonRowKeepsItsMargins_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QMargins>("given");
+    const QMargins flushTop(-1, 0, -1, -1);
+    const QMargins styled(-1, -1, -1, -1);
+    QTest::newRow("digital channels: no top margin") << QStringLiteral("Цифр. каналы") << flushTop;
+    QTest::newRow("analog channels: no top margin") << QStringLiteral("Аналог. каналы") << flushTop;
+    QTest::newRow("scan groups: no top margin") << QStringLiteral("Сканирование") << flushTop;
+    QTest::newRow("contacts: the style's margins") << QStringLiteral("Контакты") << styled;
+    QTest::newRow("Tier III contacts: the style's margins") << QStringLiteral("Контакты Tier3") << styled;
+    QTest::newRow("receive groups: no top margin") << QStringLiteral("Группы контактов") << flushTop;
+    QTest::newRow("text messages: the style's margins") << QStringLiteral("Текстовые сообщения") << styled;
+    QTest::newRow("one-touch actions: the style's margins") << QStringLiteral("Доступ одним нажатием") << styled;
+}
+
+void TestChannelPages::buttonRowKeepsItsMargins()
+{
+    QFETCH(QString, tab);
+    QFETCH(QMargins, given);
+    ListPageBase *page = listPage(tab);
+    QVERIFY(page);
+    QHBoxLayout *row = page->buttonRow();
+    QVERIFY(qobject_cast<QLayout *>(row->parent()));
+    probe = std::make_unique<QWidget>();
+    QCOMPARE(givenMargins(row, probe.get()), onAWidget(given));
 }
 
 QTEST_MAIN(TestChannelPages)

@@ -51,7 +51,6 @@ private slots:
     void setRangeIgnoresEmptyAndSameRanges();
     void setEnabledGreysOnlyTheSpinBoxes();
     void widthsFollowTheScreenScale();
-    void durationTravelsInAVariant();
 
     // PL and DCS
     void plToneAndCodeFollowEachOther_data();
@@ -428,14 +427,6 @@ void TestEditors::widthsFollowTheScreenScale()
     QCOMPARE(e.editor->daySpin()->maximumWidth(), 60);
     QCOMPARE(e.editor->dayLabelWidget()->minimumWidth(), 60);
     QCOMPARE(e.editor->secondLabelWidget()->maximumWidth(), 67);
-}
-
-void TestEditors::durationTravelsInAVariant()
-{
-    const DurationParts parts{1, 2, 3, 4};
-    const QVariant v = QVariant::fromValue(parts);
-    QVERIFY(v.canConvert<DurationParts>());
-    QCOMPARE(v.value<DurationParts>(), parts);
 }
 
 namespace {

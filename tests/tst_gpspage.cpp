@@ -395,6 +395,26 @@ private slots:
         QVERIFY(sim->requestsWithCode(0x14).isEmpty());
     }
 
+    // Opening the port again (the COM port dialog accepted) must not leave a running monitor
+    // deaf: the station is asked for reports again and the page shows what it now sends.
+    void reopenedPortKeepsTheMonitorRunning()
+    {
+        showStream(StationSimulator::sampleNmea(), [](const GpsState &s) { return s.speed() > 0; });
+        QCOMPARE(text("edtSpeed"), QStringLiteral("12.500000 км/ч"));
+        sim->clearRequests();
+        window->EnDisCOMPort(true);
+        QVERIFY(link()->isUsable());
+        QCOMPARE(button()->text(), kRunning);
+        QVERIFY(sim->waitForRequests(0x14, 1, 2000));
+        QCOMPARE(sim->requestsWithCode(0x14), QList<QByteArray>{QByteArray::fromHex("1401")});
+        QVERIFY(link()->isGpsOn());
+
+        sim->setNmea({sentence("GPVTG,84.4,T,,M,1.62,N,3.0,K,A")}, 50);
+        QVERIFY(waitForState([](const GpsState &s) { return qFuzzyCompare(s.speed(), 3.0); }));
+        QTRY_COMPARE_WITH_TIMEOUT(text("edtSpeed"), QStringLiteral("3.000000 км/ч"), 3000);
+        QCOMPARE(watcher->count(), 0);
+    }
+
     void pulledCableReturnsTheButton()
     {
         showStream(StationSimulator::sampleNmea(), [](const GpsState &s) { return s.gpsInView().size() == 10; });

@@ -228,17 +228,133 @@ private slots:
         QCOMPARE(data, QByteArray(128, 'c'));
     }
 
+    // The port was open and has been closed: requests neither reach it nor arm a slot, and
+    // stopping GPS reports only resets the state.
     void closedPortSendsAndArmsNothing()
     {
+        RawPty pty;
         TV520K_COM_Protocol link;
-        QByteArray value;
+        open(pty, link);
+        link.startGpsMonitoring();
+        QCOMPARE(pty.read(500, 6), TV520K_COM_Protocol::buildFrame(hex("1401")));
+        pty.write(TV520K_COM_Protocol::buildFrame(QByteArray("\x15$GPVTG,,T,,M,0.0,N,0.0,K*4E\r\n")));
+        int parsed = 0;
+        QTRY_VERIFY([&] { link.withGpsState([&](GpsState &s) { parsed = s.reportsParsed(); }); return parsed == 1; }());
+
+        link.closePort(false);
         link.requestClock();
         link.requestVersion();
+        link.requestMonitoringSample();
+        QByteArray value;
         QVERIFY(link.readAnswer(TV520K_COM_Protocol::AnswerClock, value));
         QCOMPARE(value, QByteArray(6, 0));
-        int resets = 0;
-        link.withGpsState([&](GpsState &) { ++resets; });
+        QVERIFY(link.readAnswer(TV520K_COM_Protocol::AnswerVersion, value));
+        QVERIFY(link.readMonitoringSample(value));
+        link.withGpsState([&](GpsState &s) { parsed = s.reportsParsed(); });
+        QCOMPARE(parsed, 1);
         link.stopGpsMonitoring();
+        link.withGpsState([&](GpsState &s) { parsed = s.reportsParsed(); });
+        QCOMPARE(parsed, 0);
+        QVERIFY(!link.isGpsOn());
+        QVERIFY(pty.read(100).isEmpty());
+    }
+
+    // A serious write error on the first of the three monitoring requests closes the port;
+    // the other two must not be left armed on the closed port.
+    void monitoringSampleStopsArmingWhenAWriteClosesThePort()
+    {
+        RawPty pty;
+        TV520K_COM_Protocol link;
+        open(pty, link);
+        QSignalSpy closed(&link, SIGNAL(CloseComPort()));
+        pty.closeMaster();
+        link.requestMonitoringSample();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!link.isPortOpen());
+        QByteArray value;
+        for (quint8 code : {TV520K_COM_Protocol::AnswerMonitor, TV520K_COM_Protocol::AnswerSquelch,
+                            TV520K_COM_Protocol::AnswerRssi})
+            QVERIFY2(link.readAnswer(code, value), qPrintable(QString::number(code, 16)));
+    }
+
+    // The five bytes in table order, taken together; awaited slots read as zeros.
+    void monitoringSampleIsReadInOnePass()
+    {
+        RawPty pty;
+        TV520K_COM_Protocol link;
+        open(pty, link);
+        QByteArray sample;
+        link.requestMonitoringSample();
+        QVERIFY(!link.readMonitoringSample(sample));
+        QCOMPARE(sample, QByteArray(5, 0));
+        pty.write(TV520K_COM_Protocol::buildFrame(hex("12C8")));
+        QTRY_VERIFY(link.readMonitoringSample(sample));
+        QCOMPARE(sample.toHex(' '), QByteArray("00 00 00 00 c8"));
+        pty.write(TV520K_COM_Protocol::buildFrame(hex("05010203")) + TV520K_COM_Protocol::buildFrame(hex("1307")));
+        QTRY_VERIFY((link.readMonitoringSample(sample), sample.toHex(' ') == "01 02 03 07 c8"));
+    }
+
+    // Line errors are cleared and the port goes on; any other error closes it, reported once.
+    void portErrorsCloseThePortOrAreCleared_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("no error") << int(QSerialPort::NoError) << false;
+        QTest::newRow("parity") << int(QSerialPort::ParityError) << false;
+        QTest::newRow("framing") << int(QSerialPort::FramingError) << false;
+        QTest::newRow("break") << int(QSerialPort::BreakConditionError) << false;
+        QTest::newRow("resource") << int(QSerialPort::ResourceError) << true;
+        QTest::newRow("write") << int(QSerialPort::WriteError) << true;
+        QTest::newRow("read") << int(QSerialPort::ReadError) << true;
+        QTest::newRow("unknown") << int(QSerialPort::UnknownError) << true;
+    }
+    void portErrorsCloseThePortOrAreCleared()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, closes);
+        RawPty pty;
+        TV520K_COM_Protocol link;
+        open(pty, link);
+        QSignalSpy workErrors(&link, SIGNAL(ErrorWorkComPort()));
+        QSignalSpy closed(&link, SIGNAL(CloseComPort()));
+        link.error_comport(QSerialPort::SerialPortError(error));
+        link.error_comport(QSerialPort::SerialPortError(error));
+        QCOMPARE(workErrors.count(), closes ? 1 : 0);
+        QCOMPARE(closed.count(), closes ? 1 : 0);
+        QCOMPARE(link.isUsable(), !closes);
+        if (!closes) {
+            link.requestVersion();
+            QCOMPARE(pty.read(500, 5), TV520K_COM_Protocol::buildFrame(hex("01")));
+        }
+    }
+
+    // Opening the port again while GPS reports stream keeps them streaming, on the same port or
+    // another; a failed reopen switches them off.
+    void gpsReportsGoOnAcrossAReopen_data()
+    {
+        QTest::addColumn<bool>("samePort");
+        QTest::newRow("same port") << true;
+        QTest::newRow("another port") << false;
+    }
+    void gpsReportsGoOnAcrossAReopen()
+    {
+        QFETCH(bool, samePort);
+        RawPty first;
+        RawPty second;
+        RawPty &station = samePort ? first : second;
+        TV520K_COM_Protocol link;
+        open(first, link);
+        link.startGpsMonitoring();
+        QCOMPARE(first.read(500, 6), TV520K_COM_Protocol::buildFrame(hex("1401")));
+
+        open(station, link);
+        QVERIFY(link.isGpsOn());
+        QCOMPARE(station.read(500, 6), TV520K_COM_Protocol::buildFrame(hex("1401")));
+        station.write(TV520K_COM_Protocol::buildFrame(QByteArray("\x15$GPVTG,,T,,M,0.0,N,0.0,K*4E\r\n")));
+        int parsed = 0;
+        QTRY_VERIFY([&] { link.withGpsState([&](GpsState &s) { parsed = s.reportsParsed(); }); return parsed == 1; }());
+
+        link.openPort(QStringLiteral("/dev/torva-no-such-port"));
         QVERIFY(!link.isGpsOn());
     }
 

@@ -165,6 +165,20 @@ private slots:
         QCOMPARE(station->boxes.count(), 0);
     }
 
+    // The port opened again under a running monitor: the ticks go on asking the station.
+    void reopenedPortKeepsTheMonitorSampling()
+    {
+        station->button()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(station->samples() >= 2, 3000);
+        station->window->EnDisCOMPort(true);
+        QCOMPARE(station->button()->text(), kStop);
+        station->sim.clearRequests();
+        station->sim.setMonitoring(0x12, QByteArray::fromHex("33"));
+        QTRY_VERIFY_WITH_TIMEOUT(station->samples() >= 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(station->field(4), QStringLiteral("51"), 2000);
+        QCOMPARE(station->boxes.count(), 0);
+    }
+
     void startWithThePortClosedDoesNothing()
     {
         station->window->EnDisCOMPort(false);

@@ -1,6 +1,5 @@
 #include "ui/ListPageBase.h"
 
-#include "ui/MainWindow.h"
 #include "ui/MyUi_MainWindow.h"
 
 #include <QAbstractItemView>
@@ -16,7 +15,7 @@ ListPageBase::ListPageBase(MyUi_MainWindow *ui, int limit, const QString &limitM
                            const Entries &entries)
     : QObject(nullptr)
     , ui(ui)
-    , owner(ui ? ui->ownerWindow : nullptr)
+    , owner(ui ? ui->station.window : nullptr)
     , rowLimit(limit)
     , limitMessage(limitMessage)
     , entries(entries)

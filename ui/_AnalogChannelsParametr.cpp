@@ -21,6 +21,7 @@ _AnalogChannelsParametr::_AnalogChannelsParametr(MyUi_MainWindow *ui, QWidget *h
     gridLayout->setSpacing(6);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     buildButtonRow(false);
+    buttonRow()->setContentsMargins(-1, 0, -1, -1);
     gridLayout->addLayout(buttonRow(), 0, 0);
 
     tableView = new QTableView(host);

@@ -3,8 +3,6 @@
 #include "channels/_CurrentDigitalChannel.h"
 #include "channels/_DigitalChannelModel.h"
 #include "editing/ScreenScale.h"
-#include "ui/MainWindow.h"
-#include "ui/MyUi_MainWindow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +17,7 @@ _DigitalChannelsParametr::_DigitalChannelsParametr(MyUi_MainWindow *ui, QWidget 
     grid->setSpacing(6);
     grid->setContentsMargins(0, 0, 0, 0);
     buildButtonRow(false);
+    buttonRow()->setContentsMargins(-1, 0, -1, -1);
     grid->addLayout(buttonRow(), 0, 0, 1, 1);
     view = new QTableView(host);
     view->setMinimumSize(300, 0);

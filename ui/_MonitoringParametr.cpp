@@ -187,15 +187,9 @@ void _MonitoringParametr::on_pushButton_clicked()
 
 bool _MonitoringParametr::takeSample(std::vector<quint8> &sample)
 {
-    const QSharedPointer<TV520K_COM_Protocol> link = station.link;
-    sample.clear();
-    bool anyArrived = false;
-    for (quint8 code : {TV520K_COM_Protocol::AnswerMonitor, TV520K_COM_Protocol::AnswerSquelch,
-                        TV520K_COM_Protocol::AnswerRssi}) {
-        QByteArray value;
-        anyArrived |= link->readAnswer(code, value);
-        sample.insert(sample.end(), value.begin(), value.end());
-    }
+    QByteArray bytes;
+    const bool anyArrived = station.link->readMonitoringSample(bytes);
+    sample.assign(bytes.begin(), bytes.end());
     return anyArrived;
 }
 

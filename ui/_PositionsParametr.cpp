@@ -2,7 +2,6 @@
 
 #include "channels/_CurrentPosition.h"
 #include "channels/_PositionModel.h"
-#include "ui/MainWindow.h"
 #include "ui/MyUi_MainWindow.h"
 
 #include <QGroupBox>
@@ -14,7 +13,7 @@ _PositionsParametr::_PositionsParametr(MyUi_MainWindow *ui, QWidget *host)
     : QObject(nullptr)
     , ui(ui)
 {
-    QWidget *owner = ui ? ui->ownerWindow : nullptr;
+    QWidget *owner = ui ? ui->station.window : nullptr;
     layout = new QHBoxLayout(host);
     layout->setSpacing(6);
     layout->setContentsMargins(11, 11, 11, 11);

@@ -2,8 +2,6 @@
 
 #include "channels/_CurrentScanChannel.h"
 #include "channels/_ScanChannelModel.h"
-#include "ui/MainWindow.h"
-#include "ui/MyUi_MainWindow.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -3,7 +3,6 @@
 #include "channels/_AnalogSignalModel.h"
 #include "channels/_CurrentAnalogSignal.h"
 #include "channels/_CurrentDrawAnalogSignal.h"
-#include "ui/MainWindow.h"
 #include "ui/MyUi_MainWindow.h"
 
 #include <QGridLayout>
@@ -39,6 +38,7 @@ _ToneFrequenzParametr::_ToneFrequenzParametr(MyUi_MainWindow *ui, QWidget *host)
 
     buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(6);
+    buttonRow->setContentsMargins(-1, 0, -1, -1);
     btnAdd = new QPushButton(QStringLiteral("Добавить"), groupSignals);
     btnCopy = new QPushButton(QStringLiteral("Копировать"), groupSignals);
     btnDelete = new QPushButton(QStringLiteral("Удалить"), groupSignals);
@@ -56,6 +56,7 @@ _ToneFrequenzParametr::_ToneFrequenzParametr(MyUi_MainWindow *ui, QWidget *host)
 
     treeRow = new QHBoxLayout;
     treeRow->setSpacing(6);
+    treeRow->setContentsMargins(-1, 0, -1, -1);
     treeFrecSignals = new QTreeView(groupSignals);
     treeFrecSignals->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     treeFrecSignals->setMinimumSize(0, 0);
@@ -67,14 +68,14 @@ _ToneFrequenzParametr::_ToneFrequenzParametr(MyUi_MainWindow *ui, QWidget *host)
     treeRow->addWidget(treeFrecSignals);
     panel.reset(new _CurrentAnalogSignal(ownerWindow(), groupSignals, treeRow));
     signalsLayout->addLayout(treeRow);
-    outerGrid->addWidget(groupSignals, 0, 0, Qt::AlignTop);
+    outerGrid->addWidget(groupSignals, 0, 0);
 }
 
 _ToneFrequenzParametr::~_ToneFrequenzParametr() = default;
 
 QWidget *_ToneFrequenzParametr::ownerWindow() const
 {
-    return ui ? ui->ownerWindow : nullptr;
+    return ui ? ui->station.window : nullptr;
 }
 
 void _ToneFrequenzParametr::setupModel()

@@ -35,6 +35,10 @@ public:
     void setupModel();
 
     QGroupBox *outerBox() const { return groupOuter; }
+    QGridLayout *outerLayout() const { return outerGrid; }
+    QGroupBox *signalsBox() const { return groupSignals; }
+    QHBoxLayout *commandRow() const { return buttonRow; }
+    QHBoxLayout *treeLayout() const { return treeRow; }
     QTreeView *tree() const { return treeFrecSignals; }
     _AnalogSignalModel *signalModel() const { return model.data(); }
     _CurrentAnalogSignal *signalPanel() const { return panel.data(); }
