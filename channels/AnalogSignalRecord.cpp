@@ -1,6 +1,8 @@
 #include "channels/AnalogSignalRecord.h"
 
+#include "editing/ChoiceListModel.h"
 #include "editing/MyBaseAbstractModel.h"
+#include "editing/QChoiceComboBox.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -112,6 +114,18 @@ const QStringList &AnalogSignalRecord::toneFrequencyTexts()
         return list;
     }();
     return texts;
+}
+
+ChoiceListModel *AnalogSignalRecord::toneFrequencyChoices()
+{
+    static ChoiceListModel choices(toneFrequencyTexts());
+    return &choices;
+}
+
+ChoiceListModel *AnalogSignalRecord::toneDurationChoices()
+{
+    static ChoiceListModel choices(toneDurationTexts());
+    return &choices;
 }
 
 const QStringList &AnalogSignalRecord::toneDurationTexts()
@@ -376,8 +390,15 @@ void AnalogSignalRecord::fillCombo(int tone, int column, QComboBox *combo) const
 {
     if (!combo)
         return;
-    if (column == 1)
-        combo->addItems(tone < 0 ? typeTexts() : toneFrequencyTexts());
-    else if (column == 2)
-        combo->addItems(tone < 0 ? durationTexts() : toneDurationTexts());
+    if (column == 1) {
+        if (tone < 0)
+            combo->addItems(typeTexts());
+        else
+            QChoiceComboBox::showChoices(combo, toneFrequencyChoices());
+    } else if (column == 2) {
+        if (tone < 0)
+            combo->addItems(durationTexts());
+        else
+            QChoiceComboBox::showChoices(combo, toneDurationChoices());
+    }
 }

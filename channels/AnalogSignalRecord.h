@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <vector>
 
+class ChoiceListModel;
 class QComboBox;
 class _AnalogSignalModel;
 
@@ -77,6 +78,9 @@ struct AnalogSignalRecord
     static const QStringList &durationTexts();
     static const QStringList &toneFrequencyTexts();
     static const QStringList &toneDurationTexts();
+    // The two tone lists for combos, each one model shared by all of them.
+    static ChoiceListModel *toneFrequencyChoices();
+    static ChoiceListModel *toneDurationChoices();
     // ms as seconds with two decimals, "1.50".
     static QString secondsText(int ms);
 };

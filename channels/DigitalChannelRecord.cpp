@@ -1,4 +1,5 @@
 #include "channels/DigitalChannelRecord.h"
+#include "editing/QChoiceComboBox.h"
 
 #include "channels/FrequencyGrid.h"
 #include "channels/_DigitalChannelModel.h"
@@ -199,7 +200,7 @@ void DigitalChannelRecord::setupCombo(int column, QComboBox *combo) const
     case DchRegim: combo->addItems(owner->modeList); break;
     case DchSlot: combo->addItems(owner->slotList); break;
     case DchReceiv:
-    case DchTransmit: combo->addItems(FrequencyGrid::list(owner->stationBand())); break;
+    case DchTransmit: QChoiceComboBox::showChoices(combo, FrequencyGrid::choices(owner->stationBand())); break;
     case DchPower: combo->addItems(owner->powerList); break;
     case DchGps:
     case DchAcs: combo->addItems(owner->onOffList); break;

@@ -1,5 +1,7 @@
 #include "channels/FrequencyGrid.h"
 
+#include "editing/ChoiceListModel.h"
+
 namespace {
 struct Band {
     quint32 firstHz;
@@ -40,7 +42,21 @@ QString FrequencyGrid::text(quint8 band, int index)
 
 const QStringList &FrequencyGrid::list(quint8 band)
 {
+    // Each band's texts are made when first asked for.
+    if (band == 1) {
+        static const QStringList uhf = buildList(1);
+        return uhf;
+    }
     static const QStringList vhf = buildList(0);
-    static const QStringList uhf = buildList(1);
-    return band == 1 ? uhf : vhf;
+    return vhf;
+}
+
+ChoiceListModel *FrequencyGrid::choices(quint8 band)
+{
+    if (band == 1) {
+        static ChoiceListModel uhf(list(1));
+        return &uhf;
+    }
+    static ChoiceListModel vhf(list(0));
+    return &vhf;
 }

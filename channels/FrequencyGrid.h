@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class ChoiceListModel;
+
 // The channel frequency grid of both channel tables: 12.5 kHz steps from the band's first
 // frequency. Models hold a 0-based index into the band's list; areas hold the grid number
 // (index + 1). Frequencies are computed in hertz as integers, so no text drifts.
@@ -18,4 +20,6 @@ public:
     // "151.7250 МГц"; an index outside the list gives an empty text.
     static QString text(quint8 band, int index);
     static const QStringList &list(quint8 band);
+    // The band's list for combos, one model shared by all of them.
+    static ChoiceListModel *choices(quint8 band);
 };

@@ -1,4 +1,5 @@
 #include "channels/_AnalogChannelModel.h"
+#include "editing/QChoiceComboBox.h"
 
 #include "channels/FrequencyGrid.h"
 #include "channels/_AnalogSignalModel.h"
@@ -91,7 +92,11 @@ QStringList _AnalogChannelModel::columnList(int column) const
 
 void _AnalogChannelModel::setupCombo(int column, QComboBox *editor) const
 {
-    if (editor)
+    if (!editor)
+        return;
+    if (column == AchChannelReceiv || column == AchChannelTransmit)
+        QChoiceComboBox::showChoices(editor, FrequencyGrid::choices(stationBand));
+    else
         editor->addItems(columnList(column));
 }
 

@@ -1,4 +1,5 @@
 #include "channels/_CurrentAnalogChannel.h"
+#include "editing/QChoiceComboBox.h"
 
 #include "channels/_AnalogChannelModel.h"
 #include "editing/ListModelBase.h"
@@ -92,10 +93,10 @@ _CurrentAnalogChannel::_CurrentAnalogChannel(QWidget *owner, QGroupBox *box)
     frequencyLabels->addWidget(label(QStringLiteral("Чаcтота передачи:")));
     grid->addLayout(frequencyLabels, 2, 0, 1, 2);
     auto *frequencies = new QHBoxLayout;
-    comboReceiv = combo();
+    comboReceiv = new QChoiceComboBox(box);
     btnCopyFrec = new QPushButton(QStringLiteral("Копировать"), box);
     btnCopyFrec->setMaximumWidth(95);
-    comboTransmit = combo();
+    comboTransmit = new QChoiceComboBox(box);
     frequencies->addWidget(comboReceiv);
     frequencies->addWidget(btnCopyFrec);
     frequencies->addWidget(comboTransmit);

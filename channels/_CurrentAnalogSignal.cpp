@@ -1,6 +1,7 @@
 #include "channels/_CurrentAnalogSignal.h"
 
 #include "channels/_AnalogSignalModel.h"
+#include "editing/QChoiceComboBox.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -33,9 +34,9 @@ _CurrentAnalogSignal::_CurrentAnalogSignal(QWidget *owner, QWidget *parent, QBox
 
     auto *toneLabel = new QLabel(QStringLiteral("Тон:"));
     toneLabel->setMaximumHeight(30);
-    comboToneFrec = new QComboBox;
+    comboToneFrec = new QChoiceComboBox;
     comboToneFrec->setMinimumWidth(100);
-    comboToneDuration = new QComboBox;
+    comboToneDuration = new QChoiceComboBox;
     btnSetToneFrecSignalType = new QPushButton(QStringLiteral("Применить"));
     stack->addWidget(buildPage(toneLabel, comboToneFrec, new QLabel(QStringLiteral("Длительность:")),
                                comboToneDuration, 1, btnSetToneFrecSignalType, 166));

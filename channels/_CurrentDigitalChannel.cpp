@@ -1,4 +1,5 @@
 #include "channels/_CurrentDigitalChannel.h"
+#include "editing/QChoiceComboBox.h"
 
 #include "channels/FrequencyGrid.h"
 #include "channels/_DigitalChannelModel.h"
@@ -56,11 +57,11 @@ _CurrentDigitalChannel::_CurrentDigitalChannel(QWidget *owner, QGroupBox *box)
     frequencyLabels->addWidget(new QLabel(QStringLiteral("Частота передачи:"), box));
     layout->addLayout(frequencyLabels);
     QHBoxLayout *frequencies = row();
-    frequencies->addWidget(comboDChChannelReceiv = combo());
+    frequencies->addWidget(comboDChChannelReceiv = new QChoiceComboBox(box));
     btnCopyFrec = new QPushButton(QStringLiteral("Копировать"), box);
     btnCopyFrec->setMaximumWidth(95);
     frequencies->addWidget(btnCopyFrec);
-    frequencies->addWidget(comboDChChannelTransmit = combo());
+    frequencies->addWidget(comboDChChannelTransmit = new QChoiceComboBox(box));
     layout->addLayout(frequencies);
 
     label(QStringLiteral("Уровень мощности:"));
@@ -192,10 +193,8 @@ void _CurrentDigitalChannel::formReset()
     btnCopyFrec->setEnabled(false);
     // A load may have brought the other band.
     if (_DigitalChannelModel *m = channelModel()) {
-        for (QComboBox *c : {comboDChChannelReceiv, comboDChChannelTransmit}) {
-            c->clear();
-            c->addItems(FrequencyGrid::list(m->stationBand()));
-        }
+        for (QComboBox *c : {comboDChChannelReceiv, comboDChChannelTransmit})
+            QChoiceComboBox::showChoices(c, FrequencyGrid::choices(m->stationBand()));
     }
 }
 

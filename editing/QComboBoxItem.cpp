@@ -1,6 +1,7 @@
 #include "editing/QComboBoxItem.h"
 
 #include "editing/MyBaseAbstractModel.h"
+#include "editing/QChoiceComboBox.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -9,7 +10,8 @@ QWidget *QComboBoxItem::createEditor(QWidget *parent, const QStyleOptionViewItem
                                      const QModelIndex &index) const
 {
     Q_UNUSED(option);
-    auto *combo = new QComboBox(parent);
+    // Long lists come as shared models; short ones get items of their own as before.
+    auto *combo = new QChoiceComboBox(parent);
     if (model)
         model->setupComboEditor(index, combo);
     return combo;

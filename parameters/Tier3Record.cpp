@@ -1,5 +1,6 @@
 #include "parameters/Tier3Record.h"
 
+#include "editing/QChoiceComboBox.h"
 #include "parameters/_Tier3Model.h"
 
 #include <QComboBox>
@@ -239,7 +240,9 @@ void Tier3Record::setupComboColumn(int column, QComboBox *combo) const
 {
     if (!combo)
         return;
-    if (const QStringList *list = listOf(column))
+    if (ChoiceListModel *timers = _Tier3Model::timerChoices(column))
+        QChoiceComboBox::showChoices(combo, timers);
+    else if (const QStringList *list = listOf(column))
         combo->insertItems(combo->count(), *list);
 }
 

@@ -1,5 +1,6 @@
 #include "parameters/_CurrentTier3.h"
 
+#include "editing/QChoiceComboBox.h"
 #include "editing/ScreenScale.h"
 #include "parameters/ButtonChoiceCombo.h"
 #include "parameters/_Tier3Model.h"
@@ -152,7 +153,7 @@ _CurrentTier3::_CurrentTier3(QWidget *ownerWindow, QWidget *container, const QFo
             timerSpins[size_t(row.column - Tier3Record::ColTV_Inactive)] = spin;
             editor = spin;
         } else {
-            auto *combo = new QComboBox(groupTimers);
+            auto *combo = new QChoiceComboBox(groupTimers);
             timerCombos[size_t(row.column - Tier3Record::ColT_EMERG_TIMER)] = combo;
             editor = combo;
         }

@@ -5,6 +5,7 @@
 #include "contacts/_FastClickActionModel.h"
 #include "contacts/_ReceivGroupsModel.h"
 #include "core/RadioConfig.h"
+#include "editing/ChoiceListModel.h"
 #include "editing/RowReference.h"
 #include "parameters/ButtonCodeRenumber.h"
 #include "parameters/_CurrentTier3.h"
@@ -95,6 +96,28 @@ QStringList rejectedChannelTimes()
     appendSteps(list, 10, 10000, 10, secondsText);
     return list;
 }
+
+// The timer lists never change: one copy of each, and one combo model, for every Tier III table.
+ChoiceListModel &emergencyChoices()
+{
+    static ChoiceListModel choices(emergencyTimes());
+    return choices;
+}
+ChoiceListModel &packetChoices()
+{
+    static ChoiceListModel choices(packetTimes());
+    return choices;
+}
+ChoiceListModel &callChoices()
+{
+    static ChoiceListModel choices(callTimes());
+    return choices;
+}
+ChoiceListModel &rejectedChannelChoices()
+{
+    static ChoiceListModel choices(rejectedChannelTimes());
+    return choices;
+}
 } // namespace
 
 _Tier3Model::_Tier3Model(QWidget *owner, QObject *parent)
@@ -121,12 +144,24 @@ _Tier3Model::_Tier3Model(QWidget *owner, QObject *parent)
     // The letter of the first category is the Latin A.
     categoryTexts = QStringList{QStringLiteral("Категория A"), QStringLiteral("Категория Б")};
     textCodingTexts = QStringList{QStringLiteral("Кодирование 1/2"), QStringLiteral("Кодирование 3/4")};
-    emergTimerTexts = emergencyTimes();
-    packetTimerTexts = packetTimes();
-    msMsTimerTexts = callTimes();
+    emergTimerTexts = emergencyChoices().texts();
+    packetTimerTexts = packetChoices().texts();
+    msMsTimerTexts = callChoices().texts();
     msLineTimerTexts = msMsTimerTexts;
-    denregTimerTexts = rejectedChannelTimes();
+    denregTimerTexts = rejectedChannelChoices().texts();
     setRecords(RecordPointer::create(this, defaultFlags), RecordPointer::create(this, defaultFlags));
+}
+
+ChoiceListModel *_Tier3Model::timerChoices(int column)
+{
+    switch (column) {
+    case Tier3Record::ColT_EMERG_TIMER: return &emergencyChoices();
+    case Tier3Record::ColT_PACKET_TIMER: return &packetChoices();
+    case Tier3Record::ColT_MS_MS_TIMER:
+    case Tier3Record::ColT_MS_LINE_TIMER: return &callChoices();
+    case Tier3Record::ColT_DENREG: return &rejectedChannelChoices();
+    default: return nullptr;
+    }
 }
 
 const ButtonChoiceList &_Tier3Model::buttonList(int column) const

@@ -10,6 +10,7 @@
 #include <QVector>
 
 struct RowShift;
+class ChoiceListModel;
 class _ContactsModel;
 class _CurrentTier3;
 class _ExtendetContactsModel;
@@ -34,6 +35,8 @@ public:
     const QStringList &msMsTimerList() const { return msMsTimerTexts; }
     const QStringList &msLineTimerList() const { return msLineTimerTexts; }
     const QStringList &denregTimerList() const { return denregTimerTexts; }
+    // The combo model of a timer column's list; null for the other columns.
+    static ChoiceListModel *timerChoices(int column);
 
     // The two button lists: "Откл.", the interruption of a transmission (and on a long press
     // the two microphone tests), then the contacts, Tier III contacts and one-touch actions.

@@ -8,7 +8,7 @@ packages=(
   qtbase5-dev libqt5serialport5-dev libqcustomplot-dev
   qttranslations5-l10n fonts-liberation
   clang libclang-rt-14-dev python3
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core libxcb1-dev
 )
 
 missing=()

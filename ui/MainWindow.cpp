@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <future>
 
 static void initResources()
 {
@@ -34,6 +35,9 @@ const char *const MainWindow::kLogFileName = "log.txt";
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent, Qt::WindowFlags()), protocol(new TV520K_COM_Protocol)
 {
+    // The system's port list takes a while to read and opens no port: it is read while the
+    // pages are built, and the port is chosen from it as before.
+    std::future<std::vector<ComPortEntry>> ports = std::async(std::launch::async, enumerateComPorts);
     initResources();
     settingsPath = QDir::current().absoluteFilePath(QString::fromLatin1(kSettingsFileName));
     logPath = QDir::current().absoluteFilePath(QString::fromLatin1(kLogFileName));
@@ -54,7 +58,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(protocol.data(), SIGNAL(CloseComPort()), this, SLOT(close_com_port()));
     connect(protocol.data(), SIGNAL(ErrorWorkComPort()), this, SLOT(error_work_com_port()));
 
-    choosePortAtStartUp();
+    choosePortAtStartUp(ports.get());
     initialised = true;
 }
 
@@ -68,9 +72,9 @@ MainWindow::~MainWindow()
     ui = nullptr;
 }
 
-void MainWindow::choosePortAtStartUp()
+void MainWindow::choosePortAtStartUp(const std::vector<ComPortEntry> &ports)
 {
-    const StartUpPort choice = ::choosePortAtStartUp(quint16(ui->savedComNumber), enumerateComPorts());
+    const StartUpPort choice = ::choosePortAtStartUp(quint16(ui->savedComNumber), ports);
     if (choice.chosen)
         ui->setComPort(choice.port);
     EnDisCOMPort(choice.open);

@@ -13,6 +13,7 @@
 class ProgressJob;
 class QProgressDialog;
 class TV520K_COM_Protocol;
+struct ComPortEntry;
 struct RadioConfig;
 namespace My_Ui {
 class MainWindow;
@@ -73,7 +74,7 @@ public slots:
     void error_work_com_port();
 
 private:
-    void choosePortAtStartUp();
+    void choosePortAtStartUp(const std::vector<ComPortEntry> &ports);
     void openJob(const QString &dialogTitle);
     void closeJob();
     bool readJob(bool &powerChanged);

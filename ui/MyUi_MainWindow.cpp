@@ -56,6 +56,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -150,21 +151,32 @@ void MyUi_MainWindow::setupUi()
     clientCoefficientPowerModel.reset(new _ClientCoefficientPowerModel(w));
     blockModels.set(Block::ClientCoefficientPower, clientCoefficientPowerModel.data());
 
-    buildAboutDevicePage(smallFont, pageFont);
-    buildParametersPage(smallFont, pageFont);
-    buildTier3Page(smallFont, pageFont);
-    buildConfigButtonsPage(smallFont, pageFont);
-    buildPositionsPage(smallFont, pageFont);
-    buildDigitalChannelsPage(smallFont, pageFont);
-    buildAnalogChannelsPage(smallFont, pageFont);
-    buildScanChannelsPage(smallFont, pageFont);
-    buildContactsPage(smallFont, pageFont);
-    buildGroupContactsPage(smallFont, pageFont);
-    buildTextMessagesPage(smallFont, pageFont);
-    buildFastActionPage(smallFont, pageFont);
-    buildManDownPage(smallFont, pageFont);
-    buildGpsPage(smallFont, pageFont);
-    buildNetworkPage(smallFont, pageFont);
+    // In tab order; each builder's time is kept for the start-up benchmark.
+    using PageBuilder = void (MyUi_MainWindow::*)(const QFont &, const QFont &);
+    const std::pair<const char *, PageBuilder> builders[] = {
+        {"buildAboutDevicePage", &MyUi_MainWindow::buildAboutDevicePage},
+        {"buildParametersPage", &MyUi_MainWindow::buildParametersPage},
+        {"buildTier3Page", &MyUi_MainWindow::buildTier3Page},
+        {"buildConfigButtonsPage", &MyUi_MainWindow::buildConfigButtonsPage},
+        {"buildPositionsPage", &MyUi_MainWindow::buildPositionsPage},
+        {"buildDigitalChannelsPage", &MyUi_MainWindow::buildDigitalChannelsPage},
+        {"buildAnalogChannelsPage", &MyUi_MainWindow::buildAnalogChannelsPage},
+        {"buildScanChannelsPage", &MyUi_MainWindow::buildScanChannelsPage},
+        {"buildContactsPage", &MyUi_MainWindow::buildContactsPage},
+        {"buildGroupContactsPage", &MyUi_MainWindow::buildGroupContactsPage},
+        {"buildTextMessagesPage", &MyUi_MainWindow::buildTextMessagesPage},
+        {"buildFastActionPage", &MyUi_MainWindow::buildFastActionPage},
+        {"buildManDownPage", &MyUi_MainWindow::buildManDownPage},
+        {"buildGpsPage", &MyUi_MainWindow::buildGpsPage},
+        {"buildNetworkPage", &MyUi_MainWindow::buildNetworkPage},
+    };
+    builderTimes.clear();
+    for (const auto &builder : builders) {
+        QElapsedTimer timer;
+        timer.start();
+        (this->*builder.second)(smallFont, pageFont);
+        builderTimes.emplace_back(builder.first, timer.nsecsElapsed());
+    }
     // After the pages: binding the panel reaches the widgets they have just built.
     generalParametrModel.reset(new _GeneralParametrModel(w));
     blockModels.set(Block::GeneralParametr, generalParametrModel.data());

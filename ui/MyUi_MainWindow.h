@@ -12,6 +12,7 @@
 #include <QSharedPointer>
 #include <array>
 #include <list>
+#include <utility>
 #include <vector>
 
 class MainWindow;
@@ -207,6 +208,8 @@ public:
     std::list<RecentFileEntry> recentFiles;
     ComPortEntry currentPort;
     QByteArray lastSettings;
+    // Each page builder's run time in ns, in call order, filled by setupUi for the start-up benchmark.
+    std::vector<std::pair<const char *, qint64>> builderTimes;
 
 private:
     // Filled by the page builders: each block model and each single-record panel's commit.

@@ -1,0 +1,133 @@
+// Long choice lists are one shared model each: every combo that shows one offers the same
+// entries as a combo with items of its own, and asks the same size of its layout.
+#include "channels/AnalogSignalRecord.h"
+#include "channels/FrequencyGrid.h"
+#include "editing/ChoiceListModel.h"
+#include "editing/QChoiceComboBox.h"
+#include "parameters/Tier3Record.h"
+#include "parameters/_Tier3Model.h"
+#include "support/TestEnvironment.h"
+#include "ui/DesktopSetup.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QSet>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <map>
+#include <memory>
+
+Q_DECLARE_METATYPE(ChoiceListModel *)
+
+class ChoiceListsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { DesktopSetup::apply(*qApp); }
+
+    void sharedListIsOfferedAndMeasuredAsItsOwnItems_data()
+    {
+        QTest::addColumn<ChoiceListModel *>("list");
+        QTest::newRow("frequencies, VHF") << FrequencyGrid::choices(0);
+        QTest::newRow("frequencies, UHF") << FrequencyGrid::choices(1);
+        QTest::newRow("tone frequencies") << AnalogSignalRecord::toneFrequencyChoices();
+        QTest::newRow("tone durations") << AnalogSignalRecord::toneDurationChoices();
+        for (int column : {Tier3Record::ColT_EMERG_TIMER, Tier3Record::ColT_PACKET_TIMER,
+                           Tier3Record::ColT_MS_MS_TIMER, Tier3Record::ColT_DENREG})
+            QTest::addRow("Tier III timer column %d", column) << _Tier3Model::timerChoices(column);
+    }
+    void sharedListIsOfferedAndMeasuredAsItsOwnItems()
+    {
+        QFETCH(ChoiceListModel *, list);
+        QWidget host;
+        auto *layout = new QVBoxLayout(&host);
+        auto *shared = new QChoiceComboBox(&host);
+        auto *own = new QComboBox(&host);
+        layout->addWidget(shared);
+        layout->addWidget(own);
+        QChoiceComboBox::showChoices(shared, list);
+        own->addItems(list->texts());
+
+        QCOMPARE(shared->model(), static_cast<QAbstractItemModel *>(list));
+        QCOMPARE(shared->count(), own->count());
+        for (int i = 0; i < own->count(); ++i)
+            QCOMPARE(shared->itemText(i), own->itemText(i));
+        QCOMPARE(shared->currentIndex(), 0);
+        QCOMPARE(shared->sizeHint(), own->sizeHint());
+        QCOMPARE(shared->minimumSizeHint(), own->minimumSizeHint());
+
+        // After a font change QComboBox measures its preferred size again, and keeps its minimum.
+        // In a font whose digits differ in width (or kern) the widest entry is estimated from
+        // the widest digit: never narrower than the entries.
+        QFont big = host.font();
+        big.setPointSize(big.pointSize() + 5);
+        shared->setFont(big);
+        own->setFont(big);
+        QCOMPARE(shared->sizeHint().height(), own->sizeHint().height());
+        QVERIFY2(shared->sizeHint().width() >= own->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(shared->sizeHint().width()).arg(own->sizeHint().width())));
+        QVERIFY(shared->sizeHint().width() <= own->sizeHint().width() + 2);
+        QCOMPARE(shared->minimumSizeHint(), own->minimumSizeHint());
+    }
+
+    // A combo asked for its size while still empty keeps what it answered then, as QComboBox does.
+    void hintsAskedBeforeTheListAreKept()
+    {
+        QWidget host;
+        auto *layout = new QVBoxLayout(&host);
+        auto *shared = new QChoiceComboBox(&host);
+        auto *own = new QComboBox(&host);
+        layout->addWidget(shared);
+        layout->addWidget(own);
+        QCOMPARE(shared->minimumSizeHint(), own->minimumSizeHint());
+        QCOMPARE(shared->sizeHint(), own->sizeHint());
+        QChoiceComboBox::showChoices(shared, FrequencyGrid::choices(0));
+        own->addItems(FrequencyGrid::list(0));
+        QCOMPARE(shared->minimumSizeHint(), own->minimumSizeHint());
+        QCOMPARE(shared->sizeHint(), own->sizeHint());
+        host.show();
+        QCOMPARE(shared->minimumSizeHint(), own->minimumSizeHint());
+        QCOMPARE(shared->sizeHint(), own->sizeHint());
+        QVERIFY(shared->sizeHint().width() > shared->minimumSizeHint().width());
+    }
+
+    void anyComboCanShowAListAndTakeAnother()
+    {
+        QComboBox plain;
+        QChoiceComboBox choices;
+        for (QComboBox *combo : {&plain, static_cast<QComboBox *>(&choices)}) {
+            QChoiceComboBox::showChoices(combo, FrequencyGrid::choices(0));
+            combo->setCurrentIndex(17);
+            QChoiceComboBox::showChoices(combo, FrequencyGrid::choices(1));
+            QCOMPARE(combo->count(), FrequencyGrid::size(1));
+            QCOMPARE(combo->itemText(0), QStringLiteral("401.0000 МГц"));
+            QCOMPARE(combo->currentIndex(), 0);
+        }
+        QVERIFY(!qobject_cast<ChoiceListModel *>(plain.model()));
+    }
+
+    // The window's long lists: no combo holds items of its own for them, and the combos that
+    // show one list share its model.
+    void windowCombosShareTheLongLists()
+    {
+        ScopedWorkDir dir;
+        MainWindow window;
+        std::map<const QAbstractItemModel *, int> users;
+        for (const QComboBox *combo : window.findChildren<QComboBox *>()) {
+            if (combo->count() < 300)
+                continue;
+            QVERIFY2(qobject_cast<const ChoiceListModel *>(combo->model()),
+                     qPrintable(QStringLiteral("%1 entries from %2").arg(combo->count()).arg(combo->itemText(0))));
+            ++users[combo->model()];
+        }
+        QCOMPARE(users[FrequencyGrid::choices(0)], 4);
+        QCOMPARE(users[_Tier3Model::timerChoices(Tier3Record::ColT_MS_MS_TIMER)], 2);
+        QCOMPARE(users[AnalogSignalRecord::toneDurationChoices()], 1);
+        QCOMPARE(int(users.size()), 6);
+    }
+};
+
+QTEST_MAIN(ChoiceListsTest)
+#include "tst_choicelists.moc"
