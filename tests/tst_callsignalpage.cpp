@@ -2,6 +2,7 @@
 #include "channels/_AnalogSignalModel.h"
 #include "channels/_CurrentAnalogSignal.h"
 #include "channels/_CurrentDrawAnalogSignal.h"
+#include "support/LayoutMargins.h"
 #include "support/MessageBoxWatcher.h"
 #include "support/TestEnvironment.h"
 #include "ui/MainWindow.h"
@@ -24,31 +25,6 @@
 Q_DECLARE_METATYPE(QMargins)
 
 namespace {
-QString marginsText(const QMargins &m)
-{
-    return QStringLiteral("%1, %2, %3, %4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
-}
-
-// What margins given as (left, top, right, bottom), -1 for the style's, come to on a widget.
-QString onAWidget(const QMargins &given)
-{
-    QWidget widget;
-    auto *layout = new QHBoxLayout(&widget);
-    layout->setContentsMargins(given);
-    return marginsText(layout->contentsMargins());
-}
-
-// A nested layout reports 0 for every side left to the style, so the sides it was given show
-// only once it lays out a widget of its own: probe takes the row with its widgets.
-QString givenMargins(QLayout *row, QWidget *probe)
-{
-    if (auto *outer = qobject_cast<QLayout *>(row->parent()))
-        outer->removeItem(row);
-    row->setParent(nullptr);
-    probe->setLayout(row);
-    return marginsText(row->contentsMargins());
-}
-
 AnalogSignalArea::Entry manualEntry(int tones)
 {
     AnalogSignalArea::Entry e;

@@ -20,6 +20,21 @@
 
 Q_DECLARE_METATYPE(ChoiceListModel *)
 
+namespace {
+// A combo showing a shared list beside one with items of its own, in one layout.
+struct Pair {
+    QWidget host;
+    QChoiceComboBox *shared = new QChoiceComboBox(&host);
+    QComboBox *own = new QComboBox(&host);
+    Pair()
+    {
+        auto *layout = new QVBoxLayout(&host);
+        layout->addWidget(shared);
+        layout->addWidget(own);
+    }
+};
+} // namespace
+
 class ChoiceListsTest : public QObject
 {
     Q_OBJECT
@@ -41,12 +56,10 @@ private slots:
     void sharedListIsOfferedAndMeasuredAsItsOwnItems()
     {
         QFETCH(ChoiceListModel *, list);
-        QWidget host;
-        auto *layout = new QVBoxLayout(&host);
-        auto *shared = new QChoiceComboBox(&host);
-        auto *own = new QComboBox(&host);
-        layout->addWidget(shared);
-        layout->addWidget(own);
+        Pair pair;
+        QWidget &host = pair.host;
+        QChoiceComboBox *shared = pair.shared;
+        QComboBox *own = pair.own;
         QChoiceComboBox::showChoices(shared, list);
         own->addItems(list->texts());
 
@@ -75,12 +88,10 @@ private slots:
     // A combo asked for its size while still empty keeps what it answered then, as QComboBox does.
     void hintsAskedBeforeTheListAreKept()
     {
-        QWidget host;
-        auto *layout = new QVBoxLayout(&host);
-        auto *shared = new QChoiceComboBox(&host);
-        auto *own = new QComboBox(&host);
-        layout->addWidget(shared);
-        layout->addWidget(own);
+        Pair pair;
+        QWidget &host = pair.host;
+        QChoiceComboBox *shared = pair.shared;
+        QComboBox *own = pair.own;
         QCOMPARE(shared->minimumSizeHint(), own->minimumSizeHint());
         QCOMPARE(shared->sizeHint(), own->sizeHint());
         QChoiceComboBox::showChoices(shared, FrequencyGrid::choices(0));
