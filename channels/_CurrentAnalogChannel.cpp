@@ -77,7 +77,7 @@ _CurrentAnalogChannel::_CurrentAnalogChannel(QWidget *owner, QGroupBox *box)
     grid->setContentsMargins(0, 0, 0, 0);
 
     auto label = [box](const QString &text) { return new QLabel(text, box); };
-    auto combo = [box] { return new QComboBox(box); };
+    auto combo = [box] { return new QChoiceComboBox(box); };
     auto row = [this, label](int at, const QString &text, QWidget *field) {
         grid->addWidget(label(text), at, 0);
         grid->addWidget(field, at, 1);

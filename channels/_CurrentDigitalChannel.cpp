@@ -38,7 +38,7 @@ _CurrentDigitalChannel::_CurrentDigitalChannel(QWidget *owner, QGroupBox *box)
     layout->setSpacing(6);
     layout->setContentsMargins(11, 11, 11, 11);
     auto label = [&](const QString &text) { layout->addWidget(new QLabel(text, box)); };
-    auto combo = [&] { return new QComboBox(box); };
+    auto combo = [&] { return new QChoiceComboBox(box); };
 
     label(QStringLiteral("Название канала:"));
     edtName = new QLineEdit(box);

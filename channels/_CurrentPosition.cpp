@@ -1,6 +1,7 @@
 #include "channels/_CurrentPosition.h"
 
 #include "channels/_PositionModel.h"
+#include "editing/QChoiceComboBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,11 +19,11 @@ _CurrentPosition::_CurrentPosition(QWidget *owner, QGroupBox *box)
     grid->setContentsMargins(11, 11, 11, 11);
     lblTypePosition = new QLabel(QStringLiteral("Режим:"), box);
     grid->addWidget(lblTypePosition, 1, 0, 1, 1);
-    comboTypePosition = new QComboBox(box);
+    comboTypePosition = new QChoiceComboBox(box);
     grid->addWidget(comboTypePosition, 2, 0, 1, 1);
     lblIndexList = new QLabel(QStringLiteral("Канал:"), box);
     grid->addWidget(lblIndexList, 4, 0, 1, 1);
-    comboIndexList = new QComboBox(box);
+    comboIndexList = new QChoiceComboBox(box);
     comboIndexList->setMinimumSize(0, 0);
     comboIndexList->setEditable(false);
     grid->addWidget(comboIndexList, 5, 0, 1, 1);

@@ -1,4 +1,5 @@
 #include "contacts/_CurrentContact.h"
+#include "editing/QChoiceComboBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,7 +21,7 @@ _CurrentContact::_CurrentContact(QWidget *owner, QGroupBox *box)
     nameEdit = new QLineEdit(box);
     layout->addWidget(nameEdit);
     layout->addWidget(new QLabel(QStringLiteral("Тип:"), box));
-    typeCombo = new QComboBox(box);
+    typeCombo = new QChoiceComboBox(box);
     layout->addWidget(typeCombo);
     layout->addWidget(new QLabel(QStringLiteral("Идентификатор DMR:"), box));
     dmrIdSpin = new QSpinBox(box);

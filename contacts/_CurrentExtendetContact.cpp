@@ -1,6 +1,7 @@
 #include "contacts/_CurrentExtendetContact.h"
 
 #include "editing/IPCtrl.h"
+#include "editing/QChoiceComboBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,7 +22,7 @@ _CurrentExtendetContact::_CurrentExtendetContact(QWidget *owner, QGroupBox *box)
     nameEdit = new QLineEdit(box);
     layout->addWidget(nameEdit);
     layout->addWidget(new QLabel(QStringLiteral("Тип:"), box));
-    typeCombo = new QComboBox(box);
+    typeCombo = new QChoiceComboBox(box);
     layout->addWidget(typeCombo);
     layout->addWidget(new QLabel(QStringLiteral("Адрес:"), box));
     auto *addressRow = new QHBoxLayout;

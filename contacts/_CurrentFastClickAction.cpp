@@ -1,6 +1,7 @@
 #include "contacts/_CurrentFastClickAction.h"
 
 #include "contacts/_FastClickActionModel.h"
+#include "editing/QChoiceComboBox.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -31,11 +32,11 @@ _CurrentFastClickAction::_CurrentFastClickAction(QWidget *owner, QGroupBox *box)
     layout->setSpacing(6);
     layout->setContentsMargins(11, 11, 11, 11);
     lblType = new QLabel(QStringLiteral("Тип:"), box);
-    comboFastClickActionType = new QComboBox(box);
+    comboFastClickActionType = new QChoiceComboBox(box);
     lblContact = new QLabel(QStringLiteral("Вызываемый абонент:"), box);
-    comboContact = new QComboBox(box);
+    comboContact = new QChoiceComboBox(box);
     lblMessage = new QLabel(QStringLiteral("Текстовое сообщение:"), box);
-    comboMessage = new QComboBox(box);
+    comboMessage = new QChoiceComboBox(box);
     for (QWidget *w : std::initializer_list<QWidget *>{lblType, comboFastClickActionType, lblContact, comboContact,
                                                        lblMessage, comboMessage})
         layout->addWidget(w);

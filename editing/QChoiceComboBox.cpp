@@ -36,39 +36,47 @@ ChoiceListModel *QChoiceComboBox::choiceList() const
 
 QSize QChoiceComboBox::sizeHint() const
 {
-    return takesTheList(preferred) ? listHintOf(preferred) : QComboBox::sizeHint();
+    return hint(preferred, true);
 }
 
 QSize QChoiceComboBox::minimumSizeHint() const
 {
-    // With no minimum contents length QComboBox measures both alike.
-    return takesTheList(minimum) ? listHintOf(minimum) : QComboBox::minimumSizeHint();
+    return hint(minimum, false);
 }
 
-bool QChoiceComboBox::takesTheList(Hint &kept) const
+QSize QChoiceComboBox::hint(Hint &kept, bool preferredSize) const
 {
-    if (kept.inBase || !measuresTheList()) {
-        kept.inBase = true;
-        return false;
-    }
-    return true;
-}
-
-QSize QChoiceComboBox::listHintOf(Hint &kept) const
-{
-    if (!kept.list.isValid())
-        kept.list = listHint();
-    return kept.list.expandedTo(QApplication::globalStrut());
+    // A long list is measured here; short ones by QComboBox itself, unless its hint went stale.
+    if (kept.source == Source::Unasked)
+        kept.source = plainSetUp() && choiceList() && choiceList()->rowCount() > 0 ? Source::Own : Source::Base;
+    if (kept.source == Source::Base || !plainSetUp())
+        return preferredSize ? QComboBox::sizeHint() : QComboBox::minimumSizeHint();
+    if (!kept.value.isValid())
+        kept.value = measured();
+    return kept.value.expandedTo(QApplication::globalStrut());
 }
 
 void QChoiceComboBox::changeEvent(QEvent *event)
 {
     // QComboBox measures again after these: the preferred size after a font or style change,
     // the minimum only after a style change.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    switch (event->type()) {
+    case QEvent::FontChange:
+        if (!hasPopup() && plainSetUp()) {
+            // QComboBox's own hint now stays as it was: this combo answers until it is dropped.
+            preferred = Hint{Source::Own, QSize()};
+            QWidget::changeEvent(event);
+            return;
+        }
         preferred = Hint();
-    if (event->type() == QEvent::StyleChange)
+        break;
+    case QEvent::StyleChange:
+        preferred = Hint();
         minimum = Hint();
+        break;
+    default:
+        break;
+    }
     QComboBox::changeEvent(event);
 }
 
@@ -80,18 +88,44 @@ void QChoiceComboBox::showEvent(QShowEvent *event)
     QComboBox::showEvent(event);
 }
 
-bool QChoiceComboBox::measuresTheList() const
+bool QChoiceComboBox::plainSetUp() const
 {
-    // The one way these combos are set up: a whole non-empty list of texts, sized to contents.
-    const ChoiceListModel *list = choiceList();
-    return list && list->rowCount() > 0 && sizeAdjustPolicy() == AdjustToContentsOnFirstShow &&
-           minimumContentsLength() == 0 && modelColumn() == 0 && !rootModelIndex().isValid();
+    // The one way the program sets up its combos: texts, not editable, sized to contents.
+    return sizeAdjustPolicy() == AdjustToContentsOnFirstShow && minimumContentsLength() == 0 && !isEditable() &&
+           modelColumn() == 0 && !rootModelIndex().isValid() && placeholderText().isEmpty();
 }
 
-QSize QChoiceComboBox::listHint() const
+bool QChoiceComboBox::hasPopup() const
 {
-    // As QComboBox computes it for entries without icons.
-    const QSize text(choiceList()->widestTextWidth(this), qMax(qCeil(QFontMetricsF(fontMetrics()).height()), 14) + 2);
+    for (const QObject *child : children())
+        if (child->inherits("QComboBoxPrivateContainer"))
+            return true;
+    return false;
+}
+
+QSize QChoiceComboBox::measured() const
+{
+    // As QComboBox measures its entries.
+    if (const ChoiceListModel *list = choiceList(); list && list->rowCount() > 0)
+        return hintForTextWidth(list->widestTextWidth(this));
+    const QFontMetrics metrics = fontMetrics();
+    if (count() == 0)
+        return hintForTextWidth(7 * metrics.horizontalAdvance(QLatin1Char('x')));
+    int width = 0;
+    bool withIcon = false;
+    for (int i = 0; i < count(); ++i) {
+        const bool icon = !itemIcon(i).isNull();
+        withIcon |= icon;
+        width = qMax(width, metrics.boundingRect(itemText(i)).width() + (icon ? iconSize().width() + 4 : 0));
+    }
+    return hintForTextWidth(width, withIcon);
+}
+
+QSize QChoiceComboBox::hintForTextWidth(int width, bool withIcon) const
+{
+    QSize text(width, qMax(qCeil(QFontMetricsF(fontMetrics()).height()), 14) + 2);
+    if (withIcon)
+        text.setHeight(qMax(text.height(), iconSize().height() + 2));
     QStyleOptionComboBox option;
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);

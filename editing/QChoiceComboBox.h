@@ -4,9 +4,11 @@
 
 class ChoiceListModel;
 
-// A combo showing a shared choice list. Its size hints take the list's widest entry, measured
-// once per font, instead of measuring every entry as QComboBox does; the hints come out the
-// same, and are kept and dropped at the same moments as QComboBox keeps and drops its own.
+// The program's choice combo. A long list comes as a shared model whose widest entry is
+// measured once per font, instead of every entry on every size request. A font given before
+// the popup exists does not build the popup (QComboBox builds it only to hand it the font; a
+// popup made later takes the font from the combo). The size hints come out as QComboBox's,
+// and are kept and dropped at the same moments.
 class QChoiceComboBox : public QComboBox
 {
     Q_OBJECT
@@ -28,16 +30,20 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
+    // The hint QComboBox gives for entries of the given text width, without icons.
+    QSize hintForTextWidth(int width, bool withIcon = false) const;
+
 private:
-    // One of the two hints: what QComboBox holds from before the list came, else the list's.
+    // Who answers a hint until QComboBox drops its own: QComboBox, or this combo.
+    enum class Source { Unasked, Base, Own };
     struct Hint {
-        QSize list;          // measured from the list, while valid
-        bool inBase = false; // QComboBox holds a hint it measured itself
+        Source source = Source::Unasked;
+        QSize value; // this combo's answer, while valid
     };
-    bool takesTheList(Hint &kept) const;
-    QSize listHintOf(Hint &kept) const;
-    bool measuresTheList() const;
-    QSize listHint() const;
+    QSize hint(Hint &kept, bool preferredSize) const;
+    bool plainSetUp() const;
+    bool hasPopup() const;
+    QSize measured() const;
 
     mutable Hint preferred;
     mutable Hint minimum;

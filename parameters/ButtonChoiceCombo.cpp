@@ -4,7 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
-ButtonChoiceCombo::ButtonChoiceCombo(QWidget *parent) : QComboBox(parent)
+ButtonChoiceCombo::ButtonChoiceCombo(QWidget *parent) : QChoiceComboBox(parent)
 {
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { updateGeometry(); });
@@ -22,7 +22,8 @@ QSize ButtonChoiceCombo::sizeForText(const QString &text) const
 
 QSize ButtonChoiceCombo::sizeHint() const
 {
-    return QSize(sizeForText(currentText()).width(), QComboBox::sizeHint().height());
+    // The height QComboBox gives, which does not depend on the entries' widths.
+    return QSize(sizeForText(currentText()).width(), hintForTextWidth(0).height());
 }
 
 QSize ButtonChoiceCombo::minimumSizeHint() const

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QComboBox>
+#include "editing/QChoiceComboBox.h"
 
 // A button's choice box: as wide as the choice it shows, so a long contact entry is never cut
 // (the page scrolls instead), and its list as wide as its longest entry.
-class ButtonChoiceCombo : public QComboBox
+class ButtonChoiceCombo : public QChoiceComboBox
 {
     Q_OBJECT
 

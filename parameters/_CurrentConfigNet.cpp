@@ -1,4 +1,5 @@
 #include "parameters/_CurrentConfigNet.h"
+#include "editing/QChoiceComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,9 +66,9 @@ _CurrentConfigNet::_CurrentConfigNet(QWidget *ownerWindow, QWidget *container, c
     mainLayout->addWidget(groupIpService, 0, 0);
 
     groupRegistration = makeGroup(QStringLiteral("Регистрация:"), container, grid);
-    comboFirstRegistration = new QComboBox(groupRegistration);
-    comboRegistrationAttempts = new QComboBox(groupRegistration);
-    comboReplyWait = new QComboBox(groupRegistration);
+    comboFirstRegistration = new QChoiceComboBox(groupRegistration);
+    comboRegistrationAttempts = new QChoiceComboBox(groupRegistration);
+    comboReplyWait = new QChoiceComboBox(groupRegistration);
     const std::pair<const char *, QComboBox *> registrationRows[] = {
         {"Время ожидания посылки первой регистрации:", comboFirstRegistration},
         {"Количество попыток регистрации:", comboRegistrationAttempts},
@@ -81,7 +82,7 @@ _CurrentConfigNet::_CurrentConfigNet(QWidget *ownerWindow, QWidget *container, c
     mainLayout->addWidget(groupRegistration, 0, 1);
 
     groupGpsCriteria = makeGroup(QStringLiteral("Критерии посылки GPS:"), container, grid);
-    comboConfigNetTriggerType = new QComboBox(groupGpsCriteria);
+    comboConfigNetTriggerType = new QChoiceComboBox(groupGpsCriteria);
     comboConfigNetTriggerType->setMinimumWidth(kComboWidth);
     spnConfigNetDistance = new QSpinBox(groupGpsCriteria);
     spnConfigNetDistance->setFont(font);

@@ -1,5 +1,6 @@
 #include "parameters/_CurrentGeneralParametr.h"
 
+#include "editing/QChoiceComboBox.h"
 #include "parameters/ButtonChoiceCombo.h"
 #include "parameters/_GeneralParametrModel.h"
 
@@ -67,7 +68,7 @@ void _CurrentGeneralParametr::buildParametersSection(QWidget *container, const Q
     spnPSh = new QSpinBox(container);
     grid->addWidget(new QLabel(QStringLiteral("Порог ПШ:"), container), 1, 0);
     grid->addWidget(spnPSh, 1, 1);
-    comboRecorder = new QComboBox(container);
+    comboRecorder = new QChoiceComboBox(container);
     grid->addWidget(new QLabel(QStringLiteral("Состояние регистратора:"), container), 3, 0);
     grid->addWidget(comboRecorder, 3, 1);
     auto *longPressLabel = new QLabel(QStringLiteral("Время определения длинного нажатия:"), container);
@@ -91,10 +92,10 @@ void _CurrentGeneralParametr::buildParametersSection(QWidget *container, const Q
     auto *microphoneGrid = new QGridLayout(microphone);
     microphoneGrid->setSpacing(6);
     microphoneGrid->setContentsMargins(11, 11, 11, 11);
-    comboARUCofidec = new QComboBox(microphone);
+    comboARUCofidec = new QChoiceComboBox(microphone);
     spnMicGain = new QSpinBox(microphone);
     spnHeadsetMicGain = new QSpinBox(microphone);
-    comboAttenuator = new QComboBox(microphone);
+    comboAttenuator = new QChoiceComboBox(microphone);
     const std::pair<const char *, QWidget *> microphoneRows[] = {
         {"АРУ:", comboARUCofidec},
         {"Усиление микрофона:", spnMicGain},

@@ -1,4 +1,5 @@
 #include "parameters/_CurrentHardwareInfo.h"
+#include "editing/QChoiceComboBox.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -30,7 +31,7 @@ _CurrentHardwareInfo::_CurrentHardwareInfo(QWidget *ownerWindow, QWidget *contai
 
     lblDate = new QLabel(QStringLiteral("Дата выпуска:"), container);
     lblDate->setFont(labelFont);
-    cmbMonth = new QComboBox(container);
+    cmbMonth = new QChoiceComboBox(container);
     cmbMonth->setEditable(false);
     cmbMonth->setEnabled(false);
     spnYear = new QSpinBox(container);

@@ -1,4 +1,5 @@
 #include "parameters/_CurrentManDown.h"
+#include "editing/QChoiceComboBox.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -16,13 +17,13 @@ _CurrentManDown::_CurrentManDown(QWidget *ownerWindow, QWidget *container, QBoxL
     spnVolume = new QSpinBox(container);
     addRow(layout, container, QStringLiteral("Громкость оповещения:"), {chkManDownAmplifire_Event, spnVolume});
 
-    cmbAlarmType = new QComboBox(container);
+    cmbAlarmType = new QChoiceComboBox(container);
     addRow(layout, container, QStringLiteral("Тип срабатывания:"), {cmbAlarmType});
 
     spnRepeatPeriod = new QSpinBox(container);
     addRow(layout, container, QStringLiteral("Частота повтора сигнала:"), {spnRepeatPeriod});
 
-    cmbBlockingTime = new QComboBox(container);
+    cmbBlockingTime = new QChoiceComboBox(container);
     QFont blockingFont;
     blockingFont.setStyleStrategy(QFont::NoAntialias);
     cmbBlockingTime->setFont(blockingFont);
@@ -33,7 +34,7 @@ _CurrentManDown::_CurrentManDown(QWidget *ownerWindow, QWidget *container, QBoxL
     fallSignalLayout = new QVBoxLayout(groupFallSignal);
     fallSignalLayout->setSpacing(6);
     fallSignalLayout->setContentsMargins(11, 11, 11, 11);
-    cmbActivationAngle = new QComboBox(groupFallSignal);
+    cmbActivationAngle = new QChoiceComboBox(groupFallSignal);
     addRow(fallSignalLayout, groupFallSignal, QStringLiteral("Угол активации:"), {cmbActivationAngle});
     spnDelayBeforeSignal = new QSpinBox(groupFallSignal);
     addRow(fallSignalLayout, groupFallSignal, QStringLiteral("Длительность до сигнала:"), {spnDelayBeforeSignal});

@@ -1,4 +1,5 @@
 #include "parameters/_CurrentSoundEvent.h"
+#include "editing/QChoiceComboBox.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -14,7 +15,7 @@ _CurrentSoundEvent::_CurrentSoundEvent(QWidget *ownerWindow, QWidget *container,
     for (int row = 0; row < SoundEventRecord::kColumns; ++row) {
         auto *label = new QLabel(QString::fromUtf8(kLabels[row]), container);
         label->setFont(labelFont);
-        auto *combo = new QComboBox(container);
+        auto *combo = new QChoiceComboBox(container);
         combo->setMinimumSize(100, 0);
         combo->setFont(comboFont);
         if (layout) {

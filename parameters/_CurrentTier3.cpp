@@ -70,7 +70,7 @@ _CurrentTier3::_CurrentTier3(QWidget *ownerWindow, QWidget *container, const QFo
     QGridLayout *grid = innerGrid(groupNetwork);
     QLabel *sizeLabel = label(QStringLiteral("Размер сети:"), groupNetwork);
     sizeLabel->setFont(widgetFont);
-    comboNetworkSize = new QComboBox(groupNetwork);
+    comboNetworkSize = new QChoiceComboBox(groupNetwork);
     comboNetworkSize->setMinimumWidth(130);
     spnNetworkNumber = new QSpinBox(groupNetwork);
     spnNetworkNumber->setFont(widgetFont);
@@ -86,10 +86,10 @@ _CurrentTier3::_CurrentTier3(QWidget *ownerWindow, QWidget *container, const QFo
     txtSystemCode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtSystemCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     codeRow->addWidget(txtSystemCode);
-    comboCategory = new QComboBox(groupNetwork);
-    comboReceiveGroup = new QComboBox(groupNetwork);
+    comboCategory = new QChoiceComboBox(groupNetwork);
+    comboReceiveGroup = new QChoiceComboBox(groupNetwork);
     comboReceiveGroup->setFont(widgetFont);
-    comboTextCoding = new QComboBox(groupNetwork);
+    comboTextCoding = new QChoiceComboBox(groupNetwork);
     grid->addWidget(sizeLabel, 0, 0);
     grid->addWidget(comboNetworkSize, 0, 1);
     grid->addWidget(label(QStringLiteral("Номер сети:"), groupNetwork), 1, 0);

@@ -4,12 +4,14 @@
 #include "channels/FrequencyGrid.h"
 #include "editing/ChoiceListModel.h"
 #include "editing/QChoiceComboBox.h"
+#include "parameters/ButtonChoiceCombo.h"
 #include "parameters/Tier3Record.h"
 #include "parameters/_Tier3Model.h"
 #include "support/TestEnvironment.h"
 #include "ui/DesktopSetup.h"
 #include "ui/MainWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QSet>
 #include <QStandardItemModel>
@@ -102,6 +104,71 @@ private slots:
         QCOMPARE(shared->minimumSizeHint(), own->minimumSizeHint());
         QCOMPARE(shared->sizeHint(), own->sizeHint());
         QVERIFY(shared->sizeHint().width() > shared->minimumSizeHint().width());
+    }
+
+    // A font given before the popup exists builds no popup; the hints still follow QComboBox's
+    // through fonts, the first show, new entries and a popup opened later.
+    void fontBeforeThePopupBuildsNoPopup()
+    {
+        Pair pair;
+        const QStringList texts{QStringLiteral("Откл."), QStringLiteral("Вкл."), QStringLiteral("Очень длинный выбор")};
+        pair.shared->addItems(texts);
+        pair.own->addItems(texts);
+        const auto same = [&](const char *step) {
+            QVERIFY2(pair.shared->sizeHint() == pair.own->sizeHint(), step);
+            QVERIFY2(pair.shared->minimumSizeHint() == pair.own->minimumSizeHint(), step);
+        };
+        same("new");
+        QFont font = pair.host.font();
+        font.setPointSize(font.pointSize() + 3);
+        pair.shared->setFont(font);
+        pair.own->setFont(font);
+        same("font");
+        const auto popups = [](const QComboBox *c) {
+            int n = 0;
+            for (const QObject *child : c->children())
+                n += child->inherits("QComboBoxPrivateContainer");
+            return n;
+        };
+        QCOMPARE(popups(pair.shared), 0);
+        QCOMPARE(popups(pair.own), 1);
+        pair.host.show();
+        same("shown");
+        pair.shared->addItem(QStringLiteral("Ещё более длинный выбор из списка"));
+        pair.own->addItem(QStringLiteral("Ещё более длинный выбор из списка"));
+        same("entry added");
+        font.setPointSize(font.pointSize() + 2);
+        pair.shared->setFont(font);
+        pair.own->setFont(font);
+        same("second font");
+        pair.shared->showPopup();
+        pair.shared->hidePopup();
+        QCOMPARE(popups(pair.shared), 1);
+        QCOMPARE(pair.shared->view()->font(), font);
+        font.setPointSize(font.pointSize() - 4);
+        pair.shared->setFont(font);
+        pair.own->setFont(font);
+        same("font with a popup");
+        QCOMPARE(pair.shared->view()->font(), font);
+    }
+
+    // A button's box is as tall as QComboBox makes it, in any font.
+    void buttonChoiceIsAsTallAsAComboBox()
+    {
+        QWidget host;
+        auto *layout = new QVBoxLayout(&host);
+        auto *button = new ButtonChoiceCombo(&host);
+        auto *own = new QComboBox(&host);
+        layout->addWidget(button);
+        layout->addWidget(own);
+        for (QComboBox *c : {static_cast<QComboBox *>(button), own})
+            c->addItems({QStringLiteral("Откл."), QStringLiteral("АК:Иванов")});
+        QCOMPARE(button->sizeHint().height(), own->sizeHint().height());
+        QFont font = host.font();
+        font.setPointSize(font.pointSize() + 6);
+        button->setFont(font);
+        own->setFont(font);
+        QCOMPARE(button->sizeHint().height(), own->sizeHint().height());
     }
 
     void anyComboCanShowAListAndTakeAnother()
