@@ -3,8 +3,8 @@
 #include "core/areas/ByteReader.h"
 #include "core/areas/ByteWriter.h"
 #include "core/areas/CodecResult.h"
+#include "core/areas/Ip6Text.h"
 
-#include <QHostAddress>
 #include <QStringList>
 
 namespace {
@@ -78,14 +78,12 @@ bool writeIp6(ByteWriter &w, const QString &address)
         }
         return true;
     }
-    QHostAddress parsed;
-    if (!text.contains(QLatin1String("::")) || !parsed.setAddress(text)
-        || parsed.protocol() != QAbstractSocket::IPv6Protocol)
+    std::array<quint8, 16> bytes{};
+    if (!text.contains(QLatin1String("::")) || !parseIp6Text(text, bytes))
         return false;
-    const Q_IPV6ADDR bytes = parsed.toIPv6Address();
     w.u8(kIp6Bytes);
     for (int i = 0; i < kIp6Bytes; ++i)
-        w.u8(bytes[i]);
+        w.u8(bytes[size_t(i)]);
     return true;
 }
 
