@@ -1,6 +1,7 @@
 #include "channels/AnalogChannelRecord.h"
 
 #include "channels/_AnalogChannelModel.h"
+#include "editing/ChoiceListModel.h"
 #include "editing/ToneCodeTables.h"
 
 #include <QStringList>
@@ -15,6 +16,14 @@ QVariant choice(const QStringList &list, int value, int role)
     const bool inside = value >= 0 && value < list.size();
     if (textRole(role))
         return list.isEmpty() ? QString() : list.at(inside ? value : 0);
+    return role == RawValueRole ? QVariant(inside ? value : 0) : QVariant();
+}
+
+QVariant choice(const ChoiceListModel &list, int value, int role)
+{
+    const bool inside = value >= 0 && value < list.count();
+    if (textRole(role))
+        return list.text(inside ? value : 0);
     return role == RawValueRole ? QVariant(inside ? value : 0) : QVariant();
 }
 
@@ -169,7 +178,7 @@ void AnalogChannelRecord::copyColumn(const AnalogChannelRecord &o, int column)
 void AnalogChannelRecord::validate()
 {
     name = name.left(16);
-    const int frequencies = owner->frequencyList().size();
+    const int frequencies = owner->frequencyList().count();
     if (channelReceiv >= frequencies)
         channelReceiv = 0;
     if (channelTransmit >= frequencies)

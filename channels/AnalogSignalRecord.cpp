@@ -107,38 +107,30 @@ const QStringList &AnalogSignalRecord::durationTexts()
 
 const QStringList &AnalogSignalRecord::toneFrequencyTexts()
 {
-    static const QStringList texts = [] {
-        QStringList list;
-        for (int k = 0; k < kFrequencyEntries; ++k)
-            list << QStringLiteral("%1 Гц").arg(k * kFrequencyStep);
-        return list;
-    }();
-    return texts;
+    return toneFrequencyChoices()->texts();
 }
 
 ChoiceListModel *AnalogSignalRecord::toneFrequencyChoices()
 {
-    static ChoiceListModel choices(toneFrequencyTexts());
+    // 0, 10, 100 and 1000 Гц begin the runs of one, two, three and four digits.
+    static ChoiceListModel choices(
+        kFrequencyEntries, [](int k) { return QStringLiteral("%1 Гц").arg(k * kFrequencyStep); }, {0, 1, 10, 100});
     return &choices;
 }
 
 ChoiceListModel *AnalogSignalRecord::toneDurationChoices()
 {
-    static ChoiceListModel choices(toneDurationTexts());
+    static ChoiceListModel choices(kActualEntry + 1, [](int k) {
+        if (k == kActualEntry)
+            return QStringLiteral("фактическое");
+        return secondsText(k == 0 ? 0 : durationOfIndex(uint(k))) + QStringLiteral(" сек.");
+    });
     return &choices;
 }
 
 const QStringList &AnalogSignalRecord::toneDurationTexts()
 {
-    static const QStringList texts = [] {
-        QStringList list;
-        list << secondsText(0) + QStringLiteral(" сек.");
-        for (int k = 1; k < kActualEntry; ++k)
-            list << secondsText(durationOfIndex(uint(k))) + QStringLiteral(" сек.");
-        list << QStringLiteral("фактическое");
-        return list;
-    }();
-    return texts;
+    return toneDurationChoices()->texts();
 }
 
 // ---- cells ----------------------------------------------------------------------
@@ -174,13 +166,13 @@ QVariant AnalogSignalRecord::columnData(int tone, int column, int role, int row)
         if (!isManual())
             return QVariant();
         const int k = frequencyIndex(toneFrequencies[size_t(tone)]);
-        return cell(role, toneFrequencyTexts()[k], k);
+        return cell(role, toneFrequencyChoices()->text(k), k);
     }
     case 2: {
         if (!isManual())
             return QVariant();
         const int k = durationIndex(toneDurations[size_t(tone)]);
-        return cell(role, toneDurationTexts()[k], k);
+        return cell(role, toneDurationChoices()->text(k), k);
     }
     default:
         return QVariant();

@@ -1,9 +1,9 @@
 #include "channels/DigitalChannelRecord.h"
-#include "editing/QChoiceComboBox.h"
 
 #include "channels/FrequencyGrid.h"
 #include "channels/_DigitalChannelModel.h"
 #include "contacts/ContactRef.h"
+#include "editing/QChoiceComboBox.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -28,6 +28,15 @@ QVariant listText(const QStringList &list, int value, int role)
     return list.value(inside ? value : 0);
 }
 
+// As listText over the band's frequency grid.
+QVariant frequencyText(quint8 band, int value, int role)
+{
+    const bool inside = value >= 0 && value < FrequencyGrid::size(band);
+    if (role == RawValueRole)
+        return inside ? value : 0;
+    return FrequencyGrid::text(band, inside ? value : 0);
+}
+
 } // namespace
 
 const QStringList &DigitalChannelRecord::calledPartyList() const
@@ -45,14 +54,13 @@ QVariant DigitalChannelRecord::columnData(int column, int role) const
     const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
     if (!text && role != RawValueRole)
         return QVariant();
-    const QStringList &frequencies = FrequencyGrid::list(owner->stationBand());
     switch (column) {
     case DchName: return name;
     case DchRegim: return listText(owner->modeList, regim, role);
     case DchSlot: return listText(owner->slotList, slot, role);
     case DchColour: return int(colour);
-    case DchReceiv: return listText(frequencies, channelReceiv, role);
-    case DchTransmit: return listText(frequencies, channelTransmit, role);
+    case DchReceiv: return frequencyText(owner->stationBand(), channelReceiv, role);
+    case DchTransmit: return frequencyText(owner->stationBand(), channelTransmit, role);
     case DchPower: return listText(owner->powerList, power, role);
     case DchRssi: return int(rssi);
     case DchGps:

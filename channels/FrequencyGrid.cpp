@@ -12,14 +12,6 @@ constexpr Band kBands[] = {{136000000, 3041}, {401000000, 6801}};
 
 const Band &bandOf(quint8 band) { return kBands[band == 1 ? 1 : 0]; }
 
-QStringList buildList(quint8 band)
-{
-    QStringList texts;
-    texts.reserve(bandOf(band).entries);
-    for (int i = 0; i < bandOf(band).entries; ++i)
-        texts << FrequencyGrid::text(band, i);
-    return texts;
-}
 } // namespace
 
 int FrequencyGrid::size(quint8 band)
@@ -42,21 +34,16 @@ QString FrequencyGrid::text(quint8 band, int index)
 
 const QStringList &FrequencyGrid::list(quint8 band)
 {
-    // Each band's texts are made when first asked for.
-    if (band == 1) {
-        static const QStringList uhf = buildList(1);
-        return uhf;
-    }
-    static const QStringList vhf = buildList(0);
-    return vhf;
+    return choices(band)->texts();
 }
 
 ChoiceListModel *FrequencyGrid::choices(quint8 band)
 {
+    // Every text of a band has one shape, "ddd.dddd МГц": the first stands for all.
     if (band == 1) {
-        static ChoiceListModel uhf(list(1));
+        static ChoiceListModel uhf(size(1), [](int i) { return text(1, i); }, {0});
         return &uhf;
     }
-    static ChoiceListModel vhf(list(0));
+    static ChoiceListModel vhf(size(0), [](int i) { return text(0, i); }, {0});
     return &vhf;
 }

@@ -19,6 +19,7 @@ public:
     static quint32 frequencyHz(quint8 band, int index);
     // "151.7250 МГц"; an index outside the list gives an empty text.
     static QString text(quint8 band, int index);
+    // Every text of the band, made when first asked for.
     static const QStringList &list(quint8 band);
     // The band's list for combos, one model shared by all of them.
     static ChoiceListModel *choices(quint8 band);

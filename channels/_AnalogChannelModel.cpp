@@ -1,10 +1,10 @@
 #include "channels/_AnalogChannelModel.h"
-#include "editing/QChoiceComboBox.h"
 
 #include "channels/FrequencyGrid.h"
 #include "channels/_AnalogSignalModel.h"
 #include "channels/_CurrentAnalogChannel.h"
 #include "core/RadioConfig.h"
+#include "editing/QChoiceComboBox.h"
 #include "editing/QTextValidator.h"
 #include "editing/RowReference.h"
 
@@ -49,9 +49,9 @@ _AnalogChannelModel::_AnalogChannelModel(QWidget *owner, QObject *parent)
     connect(signalReference, SIGNAL(tableDestroyed()), this, SLOT(destroy_model_signals()));
 }
 
-const QStringList &_AnalogChannelModel::frequencyList() const
+const ChoiceListModel &_AnalogChannelModel::frequencyList() const
 {
-    return FrequencyGrid::list(stationBand);
+    return *FrequencyGrid::choices(stationBand);
 }
 
 QStringList _AnalogChannelModel::signalList() const
@@ -76,7 +76,7 @@ QStringList _AnalogChannelModel::columnList(int column) const
 {
     switch (column) {
     case AchChannelReceiv:
-    case AchChannelTransmit: return frequencyList();
+    case AchChannelTransmit: return frequencyList().texts();
     case AchPower: return powerList;
     case AchSignalCalling1:
     case AchSignalCalling2: return signalList();

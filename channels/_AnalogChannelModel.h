@@ -11,6 +11,7 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+class ChoiceListModel;
 class QTableView;
 class RowReference;
 class _AnalogSignalModel;
@@ -52,7 +53,7 @@ public:
     _AnalogSignalModel *analogSignalModel() const;
 
     quint8 band() const { return stationBand; }
-    const QStringList &frequencyList() const;
+    const ChoiceListModel &frequencyList() const;
     // "-", then "№ 1" .. "№ N" for the N call signals followed.
     QStringList signalList() const;
 

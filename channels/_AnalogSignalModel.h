@@ -2,6 +2,7 @@
 
 #include "channels/AnalogSignalRecord.h"
 #include "core/areas/AnalogSignalArea.h"
+#include "editing/ChoiceListModel.h"
 #include "editing/MyBaseAbstractModel.h"
 
 #include <QSharedPointer>
@@ -86,8 +87,8 @@ public:
 
     const QStringList typeList = AnalogSignalRecord::typeTexts();
     const QStringList durationList = AnalogSignalRecord::durationTexts();
-    const QStringList toneFrequencyList = AnalogSignalRecord::toneFrequencyTexts();
-    const QStringList toneDurationList = AnalogSignalRecord::toneDurationTexts();
+    const ChoiceTexts toneFrequencyList{AnalogSignalRecord::toneFrequencyChoices()};
+    const ChoiceTexts toneDurationList{AnalogSignalRecord::toneDurationChoices()};
 
 private:
     // The signal row and tone row (-1 for the signal itself) an index of this table names.

@@ -1,8 +1,8 @@
 #include "channels/_CurrentAnalogChannel.h"
-#include "editing/QChoiceComboBox.h"
 
 #include "channels/_AnalogChannelModel.h"
 #include "editing/ListModelBase.h"
+#include "editing/QChoiceComboBox.h"
 #include "editing/QDoubleSpinBoxTPL.h"
 #include "editing/QLineEditDCS.h"
 

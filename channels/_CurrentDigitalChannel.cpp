@@ -1,8 +1,8 @@
 #include "channels/_CurrentDigitalChannel.h"
-#include "editing/QChoiceComboBox.h"
 
 #include "channels/FrequencyGrid.h"
 #include "channels/_DigitalChannelModel.h"
+#include "editing/QChoiceComboBox.h"
 
 #include <QComboBox>
 #include <QFrame>

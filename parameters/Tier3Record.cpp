@@ -1,5 +1,6 @@
 #include "parameters/Tier3Record.h"
 
+#include "editing/ChoiceListModel.h"
 #include "editing/QChoiceComboBox.h"
 #include "parameters/_Tier3Model.h"
 
@@ -23,6 +24,13 @@ QVariant listValue(int index, const QStringList &list, int role)
 {
     const int shown = listIndex(index, list);
     return role == RawValueRole ? QVariant(shown) : QVariant(list.value(shown));
+}
+
+// As listValue over a timer list, whose texts are made from the index.
+QVariant timerValue(int index, const ChoiceListModel &list, int role)
+{
+    const int shown = index >= 0 && index < list.count() ? index : 0;
+    return role == RawValueRole ? QVariant(shown) : QVariant(list.text(shown));
 }
 
 // Seconds from the double spin box, in tenths, rounded half away from zero, within a byte.
@@ -122,17 +130,17 @@ QVariant Tier3Record::columnData(int column, int role) const
     case ColT_PACKET_TIMER:
     case ColT_MS_MS_TIMER:
     case ColT_MS_LINE_TIMER: {
-        const QStringList &list = *listOf(column);
+        const ChoiceListModel &list = *_Tier3Model::timerChoices(column);
         const int v = column == ColT_EMERG_TIMER ? T_EMERG_TIMER
             : column == ColT_PACKET_TIMER        ? T_PACKET_TIMER
             : column == ColT_MS_MS_TIMER         ? T_MS_MS_TIMER
                                                  : T_MS_LINE_TIMER;
         // Stored as entry + 1; a stored 0 selects no entry.
         if (role == RawValueRole)
-            return v <= list.size() ? v - 1 : 0;
-        return list.value(v >= 1 && v <= list.size() ? v - 1 : 0);
+            return v <= list.count() ? v - 1 : 0;
+        return list.text(v >= 1 && v <= list.count() ? v - 1 : 0);
     }
-    case ColT_DENREG: return listValue(T_DENREG, *listOf(column), role);
+    case ColT_DENREG: return timerValue(T_DENREG, *_Tier3Model::timerChoices(column), role);
     default: return QVariant();
     }
 }
@@ -224,15 +232,16 @@ void Tier3Record::clampToRanges()
         code = owner->buttonList(c).repaired(code);
     }
     // Past the list is the first entry; a stored 0 stays as the station sent it.
-    if (T_EMERG_TIMER > owner->emergTimerList().size())
+    const auto entries = [](int column) { return _Tier3Model::timerChoices(column)->count(); };
+    if (T_EMERG_TIMER > entries(ColT_EMERG_TIMER))
         T_EMERG_TIMER = 1;
-    if (T_PACKET_TIMER > owner->packetTimerList().size())
+    if (T_PACKET_TIMER > entries(ColT_PACKET_TIMER))
         T_PACKET_TIMER = 1;
-    if (T_MS_MS_TIMER > owner->msMsTimerList().size())
+    if (T_MS_MS_TIMER > entries(ColT_MS_MS_TIMER))
         T_MS_MS_TIMER = 1;
-    if (T_MS_LINE_TIMER > owner->msLineTimerList().size())
+    if (T_MS_LINE_TIMER > entries(ColT_MS_LINE_TIMER))
         T_MS_LINE_TIMER = 1;
-    if (T_DENREG >= owner->denregTimerList().size())
+    if (T_DENREG >= entries(ColT_DENREG))
         T_DENREG = 0;
 }
 

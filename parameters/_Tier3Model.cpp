@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
+#include <memory>
+#include <vector>
 
 namespace {
 using K = ButtonFunctionKind;
@@ -48,75 +50,89 @@ QString halfMinutesText(int halves)
     return QStringLiteral("%1 мин.").arg(QString::number(halves / 2.0, 'f', 1));
 }
 
-void appendSteps(QStringList &list, int first, int last, int step, QString (*text)(int))
+// A run of a timer list: the values first, first + step, .. last, each shown by `text`; a run
+// with no text function is the one fixed entry `fixed`.
+struct TimerRun {
+    int first = 0;
+    int last = 0;
+    int step = 1;
+    QString (*text)(int) = nullptr;
+    QString fixed;
+    int count() const { return text ? (last - first) / step + 1 : 1; }
+};
+
+TimerRun steps(int first, int last, int step, QString (*text)(int))
 {
-    for (int v = first; v <= last; v += step)
-        list << text(v);
+    return {first, last, step, text, QString()};
 }
 
-QStringList emergencyTimes()
+TimerRun fixedEntry(const QString &text)
 {
-    QStringList list;
-    appendSteps(list, 1, 10, 1, secondsText);
-    appendSteps(list, 15, 60, 5, secondsText);
-    appendSteps(list, 75, 180, 15, secondsText);
-    appendSteps(list, 7, 18, 1, halfMinutesText); // 3.5 .. 9.0 min
-    appendSteps(list, 10, 20, 1, minutesText);
-    appendSteps(list, 25, 2315, 1, minutesText);
-    return list;
+    return {0, 0, 1, nullptr, text};
 }
 
-QStringList packetTimes()
+int decimalDigits(int v)
 {
-    QStringList list;
-    appendSteps(list, 1, 5, 1, secondsText);
-    appendSteps(list, 10, 30, 5, secondsText);
-    list << secondsText(45) << secondsText(60);
-    appendSteps(list, 3, 10, 1, halfMinutesText); // 1.5 .. 5.0 min
-    appendSteps(list, 6, 10, 1, minutesText);
-    appendSteps(list, 15, 35, 5, minutesText);
-    list << kEndless;
-    return list;
+    return int(QString::number(v).size());
 }
 
-QStringList callTimes()
+// A timer list made from its runs: texts are made from the index, and the entries where the
+// number of digits changes stand for every shape the texts take.
+std::unique_ptr<ChoiceListModel> timerList(const std::vector<TimerRun> &runs)
 {
-    QStringList list;
-    appendSteps(list, 1, 59, 1, secondsText);
-    appendSteps(list, 60, 295, 5, secondsText);
-    appendSteps(list, 10, 40, 1, halfMinutesText); // 5.0 .. 20.0 min
-    appendSteps(list, 21, 3976, 1, minutesText);
-    list << kEndless;
-    return list;
+    int count = 0;
+    std::vector<int> alike;
+    for (const TimerRun &run : runs) {
+        for (int i = 0; i < run.count(); ++i) {
+            const int v = run.first + i * run.step;
+            // Half minutes show their whole minutes before the point.
+            const int shown = run.text == halfMinutesText ? v / 2 : v;
+            if (i == 0 || decimalDigits(shown) != decimalDigits(run.text == halfMinutesText ? (v - run.step) / 2 : v - run.step))
+                alike.push_back(count + i);
+        }
+        count += run.count();
+    }
+    return std::make_unique<ChoiceListModel>(count, [runs](int index) {
+        for (const TimerRun &run : runs) {
+            if (index < run.count())
+                return run.text ? run.text(run.first + index * run.step) : run.fixed;
+            index -= run.count();
+        }
+        return QString();
+    }, alike);
 }
 
-QStringList rejectedChannelTimes()
-{
-    QStringList list{QStringLiteral("Не используется")};
-    appendSteps(list, 10, 10000, 10, secondsText);
-    return list;
-}
-
-// The timer lists never change: one copy of each, and one combo model, for every Tier III table.
+// The timer lists never change: one model of each, made when first asked for, serves every
+// Tier III table and combo.
 ChoiceListModel &emergencyChoices()
 {
-    static ChoiceListModel choices(emergencyTimes());
-    return choices;
+    static const std::unique_ptr<ChoiceListModel> choices = timerList({
+        steps(1, 10, 1, secondsText), steps(15, 60, 5, secondsText), steps(75, 180, 15, secondsText),
+        steps(7, 18, 1, halfMinutesText), // 3.5 .. 9.0 min
+        steps(10, 20, 1, minutesText), steps(25, 2315, 1, minutesText)});
+    return *choices;
 }
 ChoiceListModel &packetChoices()
 {
-    static ChoiceListModel choices(packetTimes());
-    return choices;
+    static const std::unique_ptr<ChoiceListModel> choices = timerList({
+        steps(1, 5, 1, secondsText), steps(10, 30, 5, secondsText), steps(45, 45, 1, secondsText),
+        steps(60, 60, 1, secondsText), steps(3, 10, 1, halfMinutesText), // 1.5 .. 5.0 min
+        steps(6, 10, 1, minutesText), steps(15, 35, 5, minutesText), fixedEntry(kEndless)});
+    return *choices;
 }
 ChoiceListModel &callChoices()
 {
-    static ChoiceListModel choices(callTimes());
-    return choices;
+    static const std::unique_ptr<ChoiceListModel> choices = timerList({
+        steps(1, 59, 1, secondsText), steps(60, 295, 5, secondsText),
+        steps(10, 40, 1, halfMinutesText), // 5.0 .. 20.0 min
+        steps(21, 3976, 1, minutesText), fixedEntry(kEndless)});
+    return *choices;
 }
 ChoiceListModel &rejectedChannelChoices()
 {
-    static ChoiceListModel choices(rejectedChannelTimes());
-    return choices;
+    static const std::unique_ptr<ChoiceListModel> choices =
+        timerList({fixedEntry(QStringLiteral("Не используется")), steps(10, 10000, 10, secondsText)});
+    return *choices;
 }
 } // namespace
 
@@ -144,12 +160,32 @@ _Tier3Model::_Tier3Model(QWidget *owner, QObject *parent)
     // The letter of the first category is the Latin A.
     categoryTexts = QStringList{QStringLiteral("Категория A"), QStringLiteral("Категория Б")};
     textCodingTexts = QStringList{QStringLiteral("Кодирование 1/2"), QStringLiteral("Кодирование 3/4")};
-    emergTimerTexts = emergencyChoices().texts();
-    packetTimerTexts = packetChoices().texts();
-    msMsTimerTexts = callChoices().texts();
-    msLineTimerTexts = msMsTimerTexts;
-    denregTimerTexts = rejectedChannelChoices().texts();
     setRecords(RecordPointer::create(this, defaultFlags), RecordPointer::create(this, defaultFlags));
+}
+
+const QStringList &_Tier3Model::emergTimerList() const
+{
+    return emergencyChoices().texts();
+}
+
+const QStringList &_Tier3Model::packetTimerList() const
+{
+    return packetChoices().texts();
+}
+
+const QStringList &_Tier3Model::msMsTimerList() const
+{
+    return callChoices().texts();
+}
+
+const QStringList &_Tier3Model::msLineTimerList() const
+{
+    return callChoices().texts();
+}
+
+const QStringList &_Tier3Model::denregTimerList() const
+{
+    return rejectedChannelChoices().texts();
 }
 
 ChoiceListModel *_Tier3Model::timerChoices(int column)

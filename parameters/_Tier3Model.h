@@ -30,11 +30,12 @@ public:
     const QStringList &categoryList() const { return categoryTexts; }
     const QStringList &receiveGroupList() const { return receiveGroupTexts; }
     const QStringList &textCodingList() const { return textCodingTexts; }
-    const QStringList &emergTimerList() const { return emergTimerTexts; }
-    const QStringList &packetTimerList() const { return packetTimerTexts; }
-    const QStringList &msMsTimerList() const { return msMsTimerTexts; }
-    const QStringList &msLineTimerList() const { return msLineTimerTexts; }
-    const QStringList &denregTimerList() const { return denregTimerTexts; }
+    // Every text of a timer list, made when first asked for.
+    const QStringList &emergTimerList() const;
+    const QStringList &packetTimerList() const;
+    const QStringList &msMsTimerList() const;
+    const QStringList &msLineTimerList() const;
+    const QStringList &denregTimerList() const;
     // The combo model of a timer column's list; null for the other columns.
     static ChoiceListModel *timerChoices(int column);
 
@@ -128,9 +129,4 @@ private:
     QStringList categoryTexts;
     QStringList receiveGroupTexts;
     QStringList textCodingTexts;
-    QStringList emergTimerTexts;
-    QStringList packetTimerTexts;
-    QStringList msMsTimerTexts;
-    QStringList msLineTimerTexts;
-    QStringList denregTimerTexts;
 };

@@ -87,6 +87,23 @@ private slots:
         QCOMPARE(shared->minimumSizeHint(), own->minimumSizeHint());
     }
 
+    // The entries a list names as standing for all its shapes measure as wide as all entries do,
+    // in fonts whose digits differ in width too.
+    void namedShapesMeasureAsAllEntries_data() { sharedListIsOfferedAndMeasuredAsItsOwnItems_data(); }
+    void namedShapesMeasureAsAllEntries()
+    {
+        QFETCH(ChoiceListModel *, list);
+        const QStringList texts = list->texts();
+        const ChoiceListModel all(texts.size(), [&texts](int i) { return texts.at(i); });
+        QWidget host;
+        for (const char *family : {"Liberation Sans", "DejaVu Serif", "Liberation Mono"}) {
+            for (int size : {8, 13}) {
+                host.setFont(QFont(QString::fromLatin1(family), size));
+                QCOMPARE(list->widestTextWidth(&host), all.widestTextWidth(&host));
+            }
+        }
+    }
+
     // A combo asked for its size while still empty keeps what it answered then, as QComboBox does.
     void hintsAskedBeforeTheListAreKept()
     {
