@@ -83,11 +83,11 @@ std::unique_ptr<ChoiceListModel> timerList(const std::vector<TimerRun> &runs)
     int count = 0;
     std::vector<int> alike;
     for (const TimerRun &run : runs) {
+        // The number before the point: half minutes show whole minutes there.
+        const auto shown = [&run](int v) { return run.text == halfMinutesText ? v / 2 : v; };
         for (int i = 0; i < run.count(); ++i) {
             const int v = run.first + i * run.step;
-            // Half minutes show their whole minutes before the point.
-            const int shown = run.text == halfMinutesText ? v / 2 : v;
-            if (i == 0 || decimalDigits(shown) != decimalDigits(run.text == halfMinutesText ? (v - run.step) / 2 : v - run.step))
+            if (i == 0 || decimalDigits(shown(v)) != decimalDigits(shown(v - run.step)))
                 alike.push_back(count + i);
         }
         count += run.count();
