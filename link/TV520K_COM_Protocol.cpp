@@ -195,6 +195,7 @@ void TV520K_COM_Protocol::closeIfOpen(bool emitClosed)
 
 void TV520K_COM_Protocol::clearSlots()
 {
+    ++session;
     QMutexLocker lock(&answerMutex);
     for (AnswerSlot *slot : {&versionAnswer, &bootVersionAnswer, &monitorAnswer, &squelchAnswer, &rssiAnswer,
                              &accelerometerAnswer, &offsetCmxAnswer, &clockAnswer}) {

@@ -89,6 +89,10 @@ public:
     bool hasPortError() const { return portError; }
     // The station jobs, the block layer and the monitors start a request only on a usable link.
     bool isUsable() const { return portOpen && !portError; }
+    // Changes whenever closing the port (also to open it again) clears the answer slots: a slot
+    // read in another session than its request holds the cleared zeros, not the station's answer.
+    // Changed and read in the GUI thread.
+    quint32 portSession() const { return session; }
 
     void sendFrame(const QByteArray &payload);
     static QByteArray buildFrame(const QByteArray &payload);
@@ -184,6 +188,7 @@ private:
     ReceivFromCOMThread receiver;
     bool portOpen = false;
     bool portError = false;
+    quint32 session = 0;
 
     AnswerSlot versionAnswer;
     AnswerSlot bootVersionAnswer;

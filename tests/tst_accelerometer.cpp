@@ -184,6 +184,70 @@ private slots:
         QCOMPARE(watcher->count(), 0);
     }
 
+    // Opening the port again clears the answer slot, which is no answer: against a station that
+    // answers every request, the fields hold only what it sent.
+    void reopenedPortShowsOnlyWhatTheStationSent()
+    {
+        sim->setAccelerometer(-16384, 0, 0);
+        QStringList shown;
+        QLineEdit *z = monitor()->valueField(Monitor::AxisZ);
+        // Watching ends with the test, whatever way it ends.
+        QObject watching;
+        connect(z, &QLineEdit::textChanged, &watching, [&shown](const QString &t) { shown << t; });
+        button()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(field(Monitor::AxisZ), QStringLiteral("1*g"), 3000);
+        QByteArray value;
+        QTRY_VERIFY_WITH_TIMEOUT(window->protocolLink()->readAnswer(0x18, value), 1000);
+        sim->clearRequests();
+        window->EnDisCOMPort(true);
+        QCOMPARE(button()->text(), kRunning);
+        // The second request on the reopened port comes with the tick that shows the first answer.
+        QTRY_VERIFY_WITH_TIMEOUT(sim->requestsWithCode(0x18).size() >= 2, 3000);
+        disconnect(z, nullptr, &watching, nullptr);
+        QCOMPARE(shown, QStringList({QStringLiteral("1*g")}));
+        QCOMPARE(ends(monitor()->boxLine(11)), ends(150, 150, 150, 75));
+        QCOMPARE(watcher->count(), 0);
+    }
+
+    // A station silent on the port opened again is reported after as many ticks as at a start.
+    void stationSilentOnAReopenedPortIsReportedAsAfterAStart()
+    {
+        button()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(sim->requestsWithCode(0x18).size() >= 2, 3000);
+        QByteArray value;
+        QTRY_VERIFY_WITH_TIMEOUT(window->protocolLink()->readAnswer(0x18, value), 1000);
+        sim->setSilent(0x18, true);
+        sim->clearRequests();
+        window->EnDisCOMPort(true);
+        QTRY_COMPARE_WITH_TIMEOUT(watcher->count(), 1, 10000);
+        QCOMPARE(watcher->boxes()[0].title, QStringLiteral("Ожидание ответа"));
+        QCOMPARE(watcher->boxes()[0].text, QStringLiteral("Устройство не отвечает"));
+        QCOMPARE(button()->text(), kStopped);
+        // As after a start: the first request and four unanswered ones.
+        QCOMPARE(sim->requestsWithCode(0x18).size(), 5);
+    }
+
+    // A tick whose request meets a pulled cable ends with the monitor it stopped: the fields keep
+    // their zeros, the box its drawing, and the timer stays stopped.
+    void tickWhoseRequestClosesThePortEndsThere()
+    {
+        sim->setAccelerometer(-16384, 0, 0);
+        startAndShowAnswer();
+        QCOMPARE(field(Monitor::AxisZ), QStringLiteral("1*g"));
+        QByteArray value;
+        QTRY_VERIFY_WITH_TIMEOUT(window->protocolLink()->readAnswer(0x18, value), 1000);
+        sim->closeMaster();
+        monitor()->Acs_Timer_Event();
+        QVERIFY(!window->protocolLink()->isPortOpen());
+        QCOMPARE(button()->text(), kStopped);
+        QVERIFY(!monitor()->tickTimer().isActive());
+        for (Monitor::Axis axis : {Monitor::AxisZ, Monitor::AxisX, Monitor::AxisY})
+            QCOMPARE(field(axis), QStringLiteral("0*g"));
+        QCOMPARE(ends(monitor()->boxLine(0)), ends(150, 150, 150, 75));
+        QCOMPARE(watcher->count(), 1);
+        QCOMPARE(watcher->boxes()[0].text, QStringLiteral("Ошибка при работе COM порта"));
+    }
+
     void startWithThePortClosedDoesNothing()
     {
         window->EnDisCOMPort(false);

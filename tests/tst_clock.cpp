@@ -331,6 +331,37 @@ private slots:
         QCOMPARE(station->boxes.count(), 0);
     }
 
+    // Opening the port again while a poll waits clears the slot, which is no reading: the
+    // station on the reopened port is asked again and its time shown.
+    void reopenWhileAPollWaitsAsksTheStationAgain()
+    {
+        station->sim.setClockBytes(QByteArray::fromHex("120000150624"));
+        holdTheClockStill();
+        station->pollBox()->setChecked(true);
+        QVERIFY(station->sim.waitForRequests(0x21, 1, 1000));
+        QVERIFY(station->clock()->isPollWaiting());
+        station->sim.clearRequests();
+        station->window->EnDisCOMPort(true);
+        QTRY_VERIFY_WITH_TIMEOUT(station->clock()->pollTimer().isActive(), 2000);
+        QVERIFY(station->pollBox()->isChecked());
+        QCOMPARE(station->clockRequests(), 1);
+        QCOMPARE(station->clock()->dateTimeEdit()->dateTime(), QDateTime(QDate(2024, 6, 15), QTime(12, 0), Qt::UTC).toLocalTime());
+        QCOMPARE(station->boxes.count(), 0);
+    }
+
+    // A poll whose request meets a pulled cable ends with the polling it stopped.
+    void pollWhoseRequestClosesThePortEndsThere()
+    {
+        station->sim.closeMaster();
+        station->pollBox()->setChecked(true);
+        QVERIFY(!station->window->protocolLink()->isPortOpen());
+        QVERIFY(!station->pollBox()->isChecked());
+        QVERIFY(!station->clock()->isPollWaiting());
+        QVERIFY(!station->clock()->pollTimer().isActive());
+        QCOMPARE(station->boxes.count(), 1);
+        QCOMPARE(station->boxes.boxes().first().text, QStringLiteral("Ошибка при работе COM порта"));
+    }
+
     void blockReadStartedByATimerDuringAPollDoesNotNest()
     {
         station->sim.setClockBytes(QByteArray::fromHex("120000150624"));

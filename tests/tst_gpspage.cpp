@@ -426,6 +426,19 @@ private slots:
         QCOMPARE(watcher->boxes()[0].text, QStringLiteral("Ошибка при работе COM порта"));
     }
 
+    // A start whose request meets a pulled cable ends with the monitor it stopped: no timer runs.
+    void startWhoseRequestClosesThePortLeavesTheMonitorStopped()
+    {
+        sim->closeMaster();
+        button()->click();
+        QVERIFY(!link()->isPortOpen());
+        QCOMPARE(button()->text(), kStopped);
+        QVERIFY(!page()->pollTimer().isActive());
+        QVERIFY(!link()->isGpsOn());
+        QCOMPARE(watcher->count(), 1);
+        QCOMPARE(watcher->boxes()[0].text, QStringLiteral("Ошибка при работе COM порта"));
+    }
+
     void leavingTheProgramTurnsGpsReportsOff()
     {
         button()->click();

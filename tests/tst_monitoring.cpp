@@ -71,11 +71,25 @@ class MonitoringTest : public QObject
         QCOMPARE(station->button()->text(), kStart);
         // Let the answers to the run's last request land, as they do long before a user
         // starts the next run.
+        waitForAnswers();
+    }
+
+    // Until the answers to the last request have arrived.
+    void waitForAnswers()
+    {
         const QSharedPointer<TV520K_COM_Protocol> link = station->window->protocolLink();
         QByteArray value;
         QTRY_VERIFY_WITH_TIMEOUT(link->readAnswer(0x05, value) && link->readAnswer(0x13, value) &&
                                      link->readAnswer(0x12, value),
                                  1000);
+    }
+
+    QList<QLineF> chartLine(int i) const
+    {
+        QList<QLineF> lines;
+        for (const QGraphicsLineItem *segment : station->monitor()->values()[size_t(i)]->segments)
+            lines << segment->line();
+        return lines;
     }
 
 private slots:
@@ -177,6 +191,74 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(station->samples() >= 2, 3000);
         QTRY_COMPARE_WITH_TIMEOUT(station->field(4), QStringLiteral("51"), 2000);
         QCOMPARE(station->boxes.count(), 0);
+    }
+
+    // Opening the port again clears the answer slots, which is no answer: against a station that
+    // answers every request, the log and the fields hold only what it sent.
+    void reopenedPortShowsAndLogsOnlyWhatTheStationSent()
+    {
+        station->monitor()->logBox()->setChecked(true);
+        QStringList shown;
+        QLineEdit *soundLevel = station->monitor()->values()[0]->valueEdit;
+        // Watching ends with the test, whatever way it ends.
+        QObject watching;
+        connect(soundLevel, &QLineEdit::textChanged, &watching, [&shown](const QString &t) { shown << t; });
+        station->button()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(lineCount(station->log()), 1, 3000);
+        waitForAnswers();
+        station->window->EnDisCOMPort(true);
+        QVERIFY(station->window->protocolLink()->isUsable());
+        QCOMPARE(station->button()->text(), kStop);
+        QTRY_COMPARE_WITH_TIMEOUT(lineCount(station->log()), 3, 5000);
+        disconnect(soundLevel, nullptr, &watching, nullptr);
+        station->button()->click();
+
+        const QList<QByteArray> lines = readAll(station->log()).split('\n');
+        QCOMPARE(lines.size(), 4);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(lines[i].endsWith(" 37 200 15 8 96\r"), lines[i].constData());
+        QCOMPARE(shown, QStringList({QStringLiteral("37")}));
+        QCOMPARE(station->boxes.count(), 0);
+    }
+
+    // A station silent on the port opened again is reported after as many ticks as at a start.
+    void stationSilentOnAReopenedPortIsReportedAsAfterAStart()
+    {
+        station->button()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(station->samples() >= 2, 3000);
+        waitForAnswers();
+        for (quint8 code : {0x05, 0x13, 0x12})
+            station->sim.setSilent(code, true);
+        station->sim.clearRequests();
+        station->window->EnDisCOMPort(true);
+        QTRY_COMPARE_WITH_TIMEOUT(station->boxes.count(), 1, 8000);
+        QCOMPARE(station->boxes.boxes().first().title, QStringLiteral("Ожидание ответа"));
+        QCOMPARE(station->boxes.boxes().first().text, QStringLiteral("Устройство не отвечает"));
+        QCOMPARE(station->button()->text(), kStart);
+        // One asking tick, then five that find nothing; the fifth reports instead of asking.
+        QCOMPARE(station->samples(), 5);
+    }
+
+    // A tick whose request meets a pulled cable ends with the run it stopped: nothing is charted,
+    // shown or logged after the stop, and the timer stays stopped.
+    void tickWhoseRequestClosesThePortEndsThere()
+    {
+        station->monitor()->logBox()->setChecked(true);
+        station->button()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(lineCount(station->log()), 1, 3000);
+        waitForAnswers();
+        const QList<QLineF> chart = chartLine(0);
+        station->sim.closeMaster();
+        station->monitor()->Monitoring_Timer_Event();
+        QVERIFY(!station->window->protocolLink()->isPortOpen());
+        QCOMPARE(station->button()->text(), kStart);
+        QVERIFY(!station->monitor()->tickTimer().isActive());
+        QVERIFY(station->monitor()->logBox()->isEnabled());
+        QCOMPARE(lineCount(station->log()), 1);
+        QCOMPARE(station->field(0), QStringLiteral("0"));
+        QCOMPARE(chartLine(0), chart);
+        QCOMPARE(station->boxes.count(), 1);
+        QCOMPARE(station->boxes.boxes().first().text, QStringLiteral("Ошибка при работе COM порта"));
     }
 
     void startWithThePortClosedDoesNothing()

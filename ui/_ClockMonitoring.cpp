@@ -151,6 +151,12 @@ void _ClockMonitoring::sendPollRequest()
 {
     ++pollTries;
     station.link->requestClock();
+    // A write that failed seriously has closed the port, and the closing has stopped polling.
+    if (!chkOprosRadio->isChecked() || !linkUsable()) {
+        stopClockPolling();
+        return;
+    }
+    askedSession = station.link->portSession();
     answerTimer.start(kPollAnswerMs);
 }
 
@@ -160,6 +166,12 @@ void _ClockMonitoring::checkPollAnswer()
         return;
     if (!linkUsable()) {
         stopClockPolling();
+        return;
+    }
+    // The request went out on the port before it was opened again: ask the station there.
+    if (askedSession != station.link->portSession()) {
+        pollTries = 0;
+        sendPollRequest();
         return;
     }
     QByteArray answer;

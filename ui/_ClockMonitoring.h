@@ -85,4 +85,6 @@ private:
     // The poll's answer check: single-shot, so no wait nests a job inside the poll.
     QTimer answerTimer;
     int pollTries = 0;
+    // The port session of the poll's request: opened again since, the slot holds cleared zeros.
+    quint32 askedSession = 0;
 };

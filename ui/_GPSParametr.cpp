@@ -361,6 +361,11 @@ void _GPSParametr::on_btnGPSMonitoring_clicked()
         return;
     setRunning(true);
     link->startGpsMonitoring();
+    // A write that failed seriously has closed the port, and the closing has stopped the monitor.
+    if (!running || !link->isUsable()) {
+        stopMonitor();
+        return;
+    }
     gpsTimer.start(pollSeconds() * 1000);
 }
 

@@ -43,6 +43,7 @@ public:
     // The start/stop button; its caption shows the state.
     QPushButton *monitorButton() const { return btnGPSMonitoring; }
     bool isRunning() const { return running; }
+    const QTimer &pollTimer() const { return gpsTimer; }
     // The group that the general-parameter panel fills with its GPS settings.
     QGroupBox *gpsModeBox() const { return gpsModeGroup; }
     // Display period in seconds: the general parameters' "Время опроса:".

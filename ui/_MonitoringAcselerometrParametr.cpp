@@ -221,8 +221,11 @@ void _MonitoringAcselerometrParametr::Acs_Timer_Event()
     }
 
     QByteArray raw;
-    const bool arrived = link->readAnswer(TV520K_COM_Protocol::AnswerAccelerometer, raw);
-    if (!arrived) {
+    const bool asked = askedSession == link->portSession();
+    if (!asked) {
+        // A station on a port opened again is counted afresh, as at a start.
+        noAnswerCount = 0;
+    } else if (!link->readAnswer(TV520K_COM_Protocol::AnswerAccelerometer, raw)) {
         if (noAnswerCount > kAllowedMisses) {
             QMessageBox::warning(station.window, QStringLiteral("Ожидание ответа"),
                                  QStringLiteral("Устройство не отвечает"), QMessageBox::Ok);
@@ -245,6 +248,16 @@ void _MonitoringAcselerometrParametr::Acs_Timer_Event()
         v[size_t(axis)] = value == -32768 ? value : qint16(-value);
     }
     link->requestAccelerometer();
+    // A write that failed seriously has closed the port, and the closing has stopped the monitor.
+    if (!running || !link->isUsable()) {
+        stopMonitor();
+        return;
+    }
+    askedSession = link->portSession();
+    if (!asked) {
+        timer.start(1000);
+        return;
+    }
 
     for (int axis = 0; axis < AxisCount; ++axis)
         fields[size_t(axis)]->setText(valueText(v[size_t(axis)]));

@@ -41,6 +41,7 @@ public:
     // 0 the resultant, 1..9 the dotted box edges, 10..12 the components along X, Z and Y.
     QGraphicsLineItem *boxLine(int index) const { return lines[size_t(index)]; }
     QGraphicsView *view() const { return graphicsView; }
+    const QTimer &tickTimer() const { return timer; }
 
     // A sign-corrected axis value (32767 = 2 g) as the field shows it.
     static QString valueText(qint16 value);
@@ -78,4 +79,7 @@ private:
     std::array<QGraphicsLineItem *, kLineItems> lines{};
     QTimer timer;
     int noAnswerCount = 0;
+    // The port session of the last request: a tick in another one (the first ever, or the first
+    // after the port was opened again) only asks, since the slot then holds cleared zeros.
+    quint32 askedSession = 0;
 };

@@ -175,7 +175,7 @@ void _MonitoringParametr::on_pushButton_clicked()
     if (!linkUsable())
         return;
     noAnswerCount = 0;
-    firstTick = true;
+    askedSession = 0;
     logFailureShown = false;
     setRunning(true);
     for (const auto &value : variables)
@@ -205,10 +205,9 @@ void _MonitoringParametr::Monitoring_Timer_Event()
         return;
     }
 
-    const bool first = firstTick;
-    firstTick = false;
+    const QSharedPointer<TV520K_COM_Protocol> link = station.link;
     std::vector<quint8> sample;
-    if (!first) {
+    if (askedSession == link->portSession()) {
         if (!takeSample(sample)) {
             if (noAnswerCount > kSilentTicks) {
                 QMessageBox::warning(station.window, QStringLiteral("Ожидание ответа"),
@@ -220,9 +219,18 @@ void _MonitoringParametr::Monitoring_Timer_Event()
         } else {
             noAnswerCount = 0;
         }
+    } else {
+        // A station on a port opened again is counted afresh, as at a start.
+        noAnswerCount = 0;
     }
 
-    station.link->requestMonitoringSample();
+    link->requestMonitoringSample();
+    // A write that failed seriously has closed the port, and the closing has stopped the run.
+    if (!running || !linkUsable()) {
+        stop();
+        return;
+    }
+    askedSession = link->portSession();
 
     if (sample.size() == size_t(kValues)) {
         chartSample(sample);

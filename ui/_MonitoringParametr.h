@@ -81,8 +81,9 @@ private:
     bool running = false;
     QTimer timer;
     qint32 noAnswerCount = 0;
-    // The first tick of a run only asks: the slots still hold the previous run's answers.
-    bool firstTick = false;
+    // The port session of the run's last request. The run's first tick, and the first after the
+    // port was opened again, only ask: the slots hold the previous run's answers, or cleared zeros.
+    quint32 askedSession = 0;
     // A failed log append is reported once per run.
     bool logFailureShown = false;
 };
