@@ -112,9 +112,8 @@ const QStringList &AnalogSignalRecord::toneFrequencyTexts()
 
 ChoiceListModel *AnalogSignalRecord::toneFrequencyChoices()
 {
-    // 0, 10, 100 and 1000 Гц begin the runs of one, two, three and four digits.
-    static ChoiceListModel choices(
-        kFrequencyEntries, [](int k) { return QStringLiteral("%1 Гц").arg(k * kFrequencyStep); }, {0, 1, 10, 100});
+    static ChoiceListModel choices(kFrequencyEntries,
+                                   [](int k) { return QStringLiteral("%1 Гц").arg(k * kFrequencyStep); });
     return &choices;
 }
 

@@ -39,11 +39,10 @@ const QStringList &FrequencyGrid::list(quint8 band)
 
 ChoiceListModel *FrequencyGrid::choices(quint8 band)
 {
-    // Every text of a band has one shape, "ddd.dddd МГц": the first stands for all.
     if (band == 1) {
-        static ChoiceListModel uhf(size(1), [](int i) { return text(1, i); }, {0});
+        static ChoiceListModel uhf(size(1), [](int i) { return text(1, i); });
         return &uhf;
     }
-    static ChoiceListModel vhf(size(0), [](int i) { return text(0, i); }, {0});
+    static ChoiceListModel vhf(size(0), [](int i) { return text(0, i); });
     return &vhf;
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 class QWidget;
@@ -18,10 +19,9 @@ class ChoiceListModel : public QAbstractListModel
 public:
     using TextOf = std::function<QString(int)>;
 
-    // `count` entries, entry i reading textOf(i). `alike` names entries that between them have
-    // every shape the list's texts take (texts alike but for their digits share a shape); empty
-    // when only all entries do.
-    ChoiceListModel(int count, TextOf textOf, std::vector<int> alike = {}, QObject *parent = nullptr);
+    // `count` entries, entry i reading textOf(i); textOf depends on nothing but the index, so
+    // prepare() may call it on another thread.
+    ChoiceListModel(int count, TextOf textOf, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -33,16 +33,26 @@ public:
     // Every text, made once when first asked for.
     const QStringList &texts() const;
     // The width of the widest entry in the widget's font, as a combo measures its entries
-    // (bounding rectangles): one text of each shape, measured once per font.
+    // (bounding rectangles), measured once per font from a few texts of each shape.
     int widestTextWidth(const QWidget *widget) const;
+    // Finds the shapes of the entries, which the width is measured from, once. Safe from any
+    // thread, so it can be done while the window is built; the width waits for it.
+    void prepare() const;
 
 private:
+    // Entries that differ only in their digits share a shape: an entry of it, and for each of
+    // its digits (in text order) the digits the shape's entries have there, bit d for digit d.
+    struct Shape {
+        QString text;
+        std::vector<quint16> digits;
+    };
+
     const int entries;
     const TextOf textOf;
-    const std::vector<int> alike;
     mutable QStringList madeTexts;
     mutable bool textsMade = false;
-    mutable QStringList shapes; // font-independent, found once
+    mutable std::once_flag shapesFound;
+    mutable std::vector<Shape> shapes; // font-independent
     mutable QHash<QString, int> widthByFont;
 };
 

@@ -71,27 +71,12 @@ TimerRun fixedEntry(const QString &text)
     return {0, 0, 1, nullptr, text};
 }
 
-int decimalDigits(int v)
-{
-    return int(QString::number(v).size());
-}
-
-// A timer list made from its runs: texts are made from the index, and the entries where the
-// number of digits changes stand for every shape the texts take.
+// A timer list made from its runs: texts are made from the index.
 std::unique_ptr<ChoiceListModel> timerList(const std::vector<TimerRun> &runs)
 {
     int count = 0;
-    std::vector<int> alike;
-    for (const TimerRun &run : runs) {
-        // The number before the point: half minutes show whole minutes there.
-        const auto shown = [&run](int v) { return run.text == halfMinutesText ? v / 2 : v; };
-        for (int i = 0; i < run.count(); ++i) {
-            const int v = run.first + i * run.step;
-            if (i == 0 || decimalDigits(shown(v)) != decimalDigits(shown(v - run.step)))
-                alike.push_back(count + i);
-        }
+    for (const TimerRun &run : runs)
         count += run.count();
-    }
     return std::make_unique<ChoiceListModel>(count, [runs](int index) {
         for (const TimerRun &run : runs) {
             if (index < run.count())
@@ -99,7 +84,7 @@ std::unique_ptr<ChoiceListModel> timerList(const std::vector<TimerRun> &runs)
             index -= run.count();
         }
         return QString();
-    }, alike);
+    });
 }
 
 // The timer lists never change: one model of each, made when first asked for, serves every

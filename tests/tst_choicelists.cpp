@@ -74,8 +74,8 @@ private slots:
         QCOMPARE(shared->minimumSizeHint(), own->minimumSizeHint());
 
         // After a font change QComboBox measures its preferred size again, and keeps its minimum.
-        // In a font whose digits differ in width (or kern) the widest entry is estimated from
-        // the widest digit: never narrower than the entries.
+        // The list measures a few texts of each shape in the new font: never narrower than the
+        // entries.
         QFont big = host.font();
         big.setPointSize(big.pointSize() + 5);
         shared->setFont(big);
@@ -87,10 +87,10 @@ private slots:
         QCOMPARE(shared->minimumSizeHint(), own->minimumSizeHint());
     }
 
-    // The entries a list names as standing for all its shapes measure as wide as all entries do,
-    // in fonts whose digits differ in width too.
-    void namedShapesMeasureAsAllEntries_data() { sharedListIsOfferedAndMeasuredAsItsOwnItems_data(); }
-    void namedShapesMeasureAsAllEntries()
+    // A list whose texts are made from the index measures as wide as a list holding the same
+    // texts, in fonts whose digits differ in width too.
+    void madeTextsMeasureAsHeldTexts_data() { sharedListIsOfferedAndMeasuredAsItsOwnItems_data(); }
+    void madeTextsMeasureAsHeldTexts()
     {
         QFETCH(ChoiceListModel *, list);
         const QStringList texts = list->texts();
@@ -101,6 +101,46 @@ private slots:
                 host.setFont(QFont(QString::fromLatin1(family), size));
                 QCOMPARE(list->widestTextWidth(&host), all.widestTextWidth(&host));
             }
+        }
+    }
+
+    // However its digits are drawn, a font never makes a list narrower than its widest entry, so a
+    // combo shows every entry whole: every list in the families the set-up installs, at every
+    // size from 6 to 16 points, against measuring each entry.
+    void widthCoversEveryEntryInEveryFont_data()
+    {
+        QTest::addColumn<ChoiceListModel *>("list");
+        QTest::addColumn<QString>("family");
+        const std::vector<std::pair<const char *, ChoiceListModel *>> lists{
+            {"VHF", FrequencyGrid::choices(0)},
+            {"UHF", FrequencyGrid::choices(1)},
+            {"tone frequencies", AnalogSignalRecord::toneFrequencyChoices()},
+            {"tone durations", AnalogSignalRecord::toneDurationChoices()},
+            {"emergency timer", _Tier3Model::timerChoices(Tier3Record::ColT_EMERG_TIMER)},
+            {"packet timer", _Tier3Model::timerChoices(Tier3Record::ColT_PACKET_TIMER)},
+            {"call timer", _Tier3Model::timerChoices(Tier3Record::ColT_MS_MS_TIMER)},
+            {"rejected channel timer", _Tier3Model::timerChoices(Tier3Record::ColT_DENREG)}};
+        for (const char *family : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "DejaVu Sans",
+                                   "DejaVu Serif", "DejaVu Sans Mono"})
+            for (const auto &[name, list] : lists)
+                QTest::addRow("%s, %s", name, family) << list << QString::fromLatin1(family);
+    }
+    void widthCoversEveryEntryInEveryFont()
+    {
+        QFETCH(ChoiceListModel *, list);
+        QFETCH(QString, family);
+        QVERIFY2(QFontInfo(QFont(family)).family() == family, "the set-up installs this family");
+        const QStringList texts = list->texts();
+        QWidget host;
+        for (int size = 6; size <= 16; ++size) {
+            host.setFont(QFont(family, size));
+            const QFontMetrics metrics = host.fontMetrics();
+            int widest = 0;
+            for (const QString &text : texts)
+                widest = qMax(widest, metrics.boundingRect(text).width());
+            const int width = list->widestTextWidth(&host);
+            QVERIFY2(width >= widest && width <= widest + 2,
+                     qPrintable(QStringLiteral("%1 pt: %2 for entries of %3").arg(size).arg(width).arg(widest)));
         }
     }
 

@@ -3,6 +3,7 @@
 #include "core/ConfigFile.h"
 #include "core/RadioConfig.h"
 #include "core/WholeFileWriter.h"
+#include "editing/ChoiceListModel.h"
 #include "link/ComPorts.h"
 #include "link/TV520K_COM_Protocol.h"
 #include "ui/AboutDialog.h"
@@ -36,8 +37,14 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent, Qt::WindowFlags()), protocol(new TV520K_COM_Protocol)
 {
     // The system's port list takes a while to read and opens no port: it is read while the
-    // pages are built, and the port is chosen from it as before.
-    std::future<std::vector<ComPortEntry>> ports = std::async(std::launch::async, enumerateComPorts);
+    // pages are built, and the port is chosen from it as before. First the long choice lists
+    // find the shapes of their entries there, which the pages measure the lists from.
+    std::future<std::vector<ComPortEntry>> ports =
+        std::async(std::launch::async, [lists = My_Ui::MainWindow::longChoiceLists()] {
+            for (const ChoiceListModel *list : lists)
+                list->prepare();
+            return enumerateComPorts();
+        });
     initResources();
     settingsPath = QDir::current().absoluteFilePath(QString::fromLatin1(kSettingsFileName));
     logPath = QDir::current().absoluteFilePath(QString::fromLatin1(kLogFileName));

@@ -6,6 +6,8 @@
 #include "contacts/_ReceivGroupsModel.h"
 #include "contacts/_TextMessagesModel.h"
 #include "channels/_AnalogChannelModel.h"
+#include "channels/AnalogSignalRecord.h"
+#include "channels/FrequencyGrid.h"
 #include "channels/_AnalogSignalModel.h"
 #include "core/SettingsContainer.h"
 #include "core/WholeFileWriter.h"
@@ -23,6 +25,7 @@
 #include "parameters/_HardwareInfoModel.h"
 #include "parameters/_ManDownModel.h"
 #include "parameters/_SoundEventModel.h"
+#include "parameters/Tier3Record.h"
 #include "parameters/_Tier3Model.h"
 #include "parameters/_CurrentTier3.h"
 #include "ui/MainWindow.h"
@@ -107,6 +110,18 @@ MyUi_MainWindow::MyUi_MainWindow(MainWindow *owner) : QObject(nullptr), ownerWin
 MyUi_MainWindow::~MyUi_MainWindow() = default;
 
 // ---- building ----------------------------------------------------------------
+
+std::vector<const ChoiceListModel *> MyUi_MainWindow::longChoiceLists()
+{
+    return {FrequencyGrid::choices(0),
+            FrequencyGrid::choices(1),
+            AnalogSignalRecord::toneFrequencyChoices(),
+            AnalogSignalRecord::toneDurationChoices(),
+            _Tier3Model::timerChoices(Tier3Record::ColT_EMERG_TIMER),
+            _Tier3Model::timerChoices(Tier3Record::ColT_PACKET_TIMER),
+            _Tier3Model::timerChoices(Tier3Record::ColT_MS_MS_TIMER),
+            _Tier3Model::timerChoices(Tier3Record::ColT_DENREG)};
+}
 
 void MyUi_MainWindow::setupUi()
 {

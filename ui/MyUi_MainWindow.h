@@ -58,6 +58,7 @@ class _GPSParametr;
 class _ConfigNetModel;
 class _CurrentConfigNet;
 
+class ChoiceListModel;
 class ListModelBase;
 class SettingsContainer;
 
@@ -80,6 +81,9 @@ public:
     ~MyUi_MainWindow() override;
 
     void setupUi();
+    // The long fixed choice lists the pages show: the frequency grids, the tone lists and the
+    // Tier III timers.
+    static std::vector<const ChoiceListModel *> longChoiceLists();
     // The 17 block models in block order, as the pages built them.
     void getModels(BlockModels &models);
     void setComPort(const ComPortEntry &port);
