@@ -85,6 +85,7 @@ private:
     // The poll's answer check: single-shot, so no wait nests a job inside the poll.
     QTimer answerTimer;
     int pollTries = 0;
-    // The port session of the poll's request: opened again since, the slot holds cleared zeros.
+    // The port session of the poll's request: once the port is opened again, the slot holds
+    // cleared zeros instead of an answer to it.
     quint32 askedSession = 0;
 };
