@@ -113,14 +113,14 @@ MyUi_MainWindow::~MyUi_MainWindow() = default;
 
 std::vector<const ChoiceListModel *> MyUi_MainWindow::longChoiceLists()
 {
-    return {FrequencyGrid::choices(0),
-            FrequencyGrid::choices(1),
-            AnalogSignalRecord::toneFrequencyChoices(),
-            AnalogSignalRecord::toneDurationChoices(),
-            _Tier3Model::timerChoices(Tier3Record::ColT_EMERG_TIMER),
+    return {_Tier3Model::timerChoices(Tier3Record::ColT_EMERG_TIMER),
             _Tier3Model::timerChoices(Tier3Record::ColT_PACKET_TIMER),
             _Tier3Model::timerChoices(Tier3Record::ColT_MS_MS_TIMER),
-            _Tier3Model::timerChoices(Tier3Record::ColT_DENREG)};
+            _Tier3Model::timerChoices(Tier3Record::ColT_DENREG),
+            AnalogSignalRecord::toneFrequencyChoices(),
+            AnalogSignalRecord::toneDurationChoices(),
+            FrequencyGrid::choices(0),
+            FrequencyGrid::choices(1)};
 }
 
 void MyUi_MainWindow::setupUi()

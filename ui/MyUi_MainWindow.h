@@ -81,8 +81,8 @@ public:
     ~MyUi_MainWindow() override;
 
     void setupUi();
-    // The long fixed choice lists the pages show: the frequency grids, the tone lists and the
-    // Tier III timers.
+    // The long fixed choice lists the pages show, in the order the pages are built: the Tier III
+    // timers, the tone lists and the frequency grids.
     static std::vector<const ChoiceListModel *> longChoiceLists();
     // The 17 block models in block order, as the pages built them.
     void getModels(BlockModels &models);
