@@ -254,11 +254,13 @@ void _MonitoringAcselerometrParametr::Acs_Timer_Event()
         return;
     }
     askedSession = link->portSession();
-    if (!asked) {
-        timer.start(1000);
-        return;
-    }
+    if (asked)
+        showSample(v);
+    timer.start(1000);
+}
 
+void _MonitoringAcselerometrParametr::showSample(const std::array<qint16, AxisCount> &v)
+{
     for (int axis = 0; axis < AxisCount; ++axis)
         fields[size_t(axis)]->setText(valueText(v[size_t(axis)]));
 
@@ -288,8 +290,6 @@ void _MonitoringAcselerometrParametr::Acs_Timer_Event()
         QLineF(XYZ, XY), QLineF(XZ, X), QLineF(Y, XY), QLineF(X, XY), QLineF(O, X), QLineF(O, Z), QLineF(O, Y)};
     for (int i = 0; i < kLineItems; ++i)
         lines[size_t(i)]->setLine(segments[size_t(i)]);
-
-    timer.start(1000);
 }
 
 void _MonitoringAcselerometrParametr::setRunning(bool on)

@@ -58,6 +58,8 @@ private:
     void buildScene();
     void stopMonitor();
     void showZeros();
+    // The fields and the box for sign-corrected axis values, in answer order.
+    void showSample(const std::array<qint16, AxisCount> &values);
     QHBoxLayout *addValueRow(const QString &label, Axis axis, const QFont &pageFont);
 
     QHBoxLayout *outerLayout = nullptr;
