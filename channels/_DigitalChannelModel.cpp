@@ -140,10 +140,13 @@ void _DigitalChannelModel::updateReferenceLists()
     rebuildGroupList();
 }
 
-void _DigitalChannelModel::signalColumn(int column)
+void _DigitalChannelModel::signalColumn(int column, const std::vector<int> &renumbered)
 {
+    // A mode that does not use the column may keep its reference ("ОСР" keeps its group):
+    // a panel showing such a row must take the new number, or its Apply writes the old one back.
     for (int r = 0; r < rowCount(); ++r) {
-        if (DigitalChannelValues::modeUsesColumn(rows[size_t(r)]->regim, column)) {
+        if (std::binary_search(renumbered.begin(), renumbered.end(), r)
+            || DigitalChannelValues::modeUsesColumn(rows[size_t(r)]->regim, column)) {
             const QModelIndex cell = index(r, column);
             emit dataChanged(cell, cell);
         }
@@ -164,7 +167,7 @@ void _DigitalChannelModel::setContactsModel(_ContactsModel *model)
         // The lists are taken again from the address book, never patched past their end.
         connect(contacts, &RowReference::shifted, this, [this] {
             rebuildContactLists();
-            signalColumn(DchCallAbonnent);
+            signalColumn(DchCallAbonnent, contacts->changedRows());
         });
         connect(contacts, &RowReference::tableChanged, this, [this] {
             const QStringList before = tier3ContactList;
@@ -189,7 +192,7 @@ void _DigitalChannelModel::setExtendetContactsModel(_ExtendetContactsModel *mode
         });
         connect(extendetContacts, &RowReference::shifted, this, [this] {
             rebuildContactLists();
-            signalColumn(DchCallAbonnent);
+            signalColumn(DchCallAbonnent, extendetContacts->changedRows());
         });
         connect(extendetContacts, &RowReference::tableChanged, this, [this] {
             const QStringList before = tier3ContactList;
@@ -210,7 +213,7 @@ void _DigitalChannelModel::setReceivGroupsModel(_ReceivGroupsModel *model)
         // The labels are positions: only the number of groups changes them.
         connect(receivGroups, &RowReference::shifted, this, [this] {
             rebuildGroupList();
-            signalColumn(DchReceivGroup);
+            signalColumn(DchReceivGroup, receivGroups->changedRows());
         });
     }
     receivGroups->follow(model);

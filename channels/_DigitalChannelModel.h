@@ -71,8 +71,9 @@ signals:
 private:
     void rebuildContactLists();
     void rebuildGroupList();
-    // dataChanged of the column for every row whose mode uses it.
-    void signalColumn(int column);
+    // dataChanged of the column for every row whose mode uses it, and for every row in
+    // `renumbered` (ascending), whose stored reference changed whatever its mode.
+    void signalColumn(int column, const std::vector<int> &renumbered = {});
     void emitChanged(int row, const std::vector<int> &columns);
 
     quint8 band = 0;

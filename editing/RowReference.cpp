@@ -44,9 +44,11 @@ void RowReference::shift(const RowShift &s)
 {
     if (s.end < s.start)
         return;
+    changed.clear();
     for (int row = 0; row < owner->rowCount(); ++row) {
         if (!renumber(row, s))
             continue;
+        changed.push_back(row);
         for (int column : columns) {
             const QModelIndex cell = owner->index(row, column);
             emit owner->dataChanged(cell, cell);

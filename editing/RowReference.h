@@ -63,6 +63,8 @@ public:
 
     // Runs the renumbering as if the followed table had signalled it.
     void shift(const RowShift &shift);
+    // The owner's rows the last shift changed, in row order; for owners that signal by mode.
+    const std::vector<int> &changedRows() const { return changed; }
 
 signals:
     // After the owner's rows were renumbered for a shift (whether or not any changed).
@@ -86,4 +88,5 @@ private:
     std::vector<int> columns;
     Renumber renumber;
     ModelFollower follower;
+    std::vector<int> changed;
 };

@@ -11,6 +11,7 @@
 #include "channels/_ScanChannelModel.h"
 #include "channels/_AnalogChannelModel.h"
 #include "contacts/_ContactsModel.h"
+#include "contacts/_ReceivGroupsModel.h"
 #include "core/ListVersionBlocks.h"
 #include "core/RadioConfig.h"
 #include "core/areas/CodecResult.h"
@@ -37,6 +38,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
@@ -83,6 +85,8 @@ private slots:
     void digitalLimitOfAHundredChannels();
     void scanLimitOfSixtyFourGroups();
     void deleteEmptyGroupsRefreshesThePanel();
+    void shownChannelKeepsItsGroupThroughGroupDeletions_data();
+    void shownChannelKeepsItsGroupThroughGroupDeletions();
     void positionsFollowTheOtherPages();
     void scanPanelShowsTheChannelPagesWidths();
     void blocksMakeTheRoundThroughTheModels_data();
@@ -201,6 +205,71 @@ void TestChannelPages::deleteEmptyGroupsRefreshesThePanel()
     QCOMPARE(page->membersBox()->title(), QString("Каналы группы № 1"));
     QCOMPARE(page->scanPanel()->memberList()->data(page->scanPanel()->memberList()->index(0, 0)).toString(),
              QString("1: Центр"));
+}
+
+void TestChannelPages::shownChannelKeepsItsGroupThroughGroupDeletions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("expected"); // the channel's group after the deletion, 255 = none
+    // "ОСР" keeps a group it does not use; "Стандарт" uses it and shows it.
+    QTest::newRow("ОСР, an earlier group deleted") << int(ModeOsr) << 3 << 0;
+    QTest::newRow("ОСР, its only group deleted") << int(ModeOsr) << 1 << 255;
+    QTest::newRow("Стандарт, an earlier group deleted") << int(ModeStandard) << 3 << 0;
+    QTest::newRow("Стандарт, its only group deleted") << int(ModeStandard) << 1 << 255;
+}
+
+void TestChannelPages::shownChannelKeepsItsGroupThroughGroupDeletions()
+{
+    QFETCH(int, mode);
+    QFETCH(int, groups);
+    QFETCH(int, expected);
+    // Group g holds group contact g alone, so a saved group is known by its member.
+    RadioConfig config;
+    config.contacts.count = groups;
+    config.receivGroups.count = groups;
+    for (int g = 0; g < groups; ++g) {
+        config.contacts.entries[size_t(g)].name = QStringLiteral("Группа %1").arg(g);
+        config.contacts.entries[size_t(g)].dmrId = quint32(100 + g);
+        config.receivGroups.entries[size_t(g)].count = 1;
+        config.receivGroups.entries[size_t(g)].contacts[0] = quint8(g);
+    }
+    config.digitalChannel.count = 1;
+    DigitalChannelArea::Entry &channel = config.digitalChannel.entries[0];
+    channel.name = QStringLiteral("Дежурный");
+    channel.regim = quint8(mode);
+    channel.channelReceiv = 11;
+    channel.channelTransmit = 21;
+    channel.receivGroup = quint8(groups > 1 ? 1 : 0);
+    BlockModels models;
+    ui()->getModels(models);
+    models.load(config);
+
+    _DigitalChannelsParametr *digital = ui()->digitalChannelsParametr.data();
+    _GroupContactsParametr *groupPage = ui()->groupContactsParametr.data();
+    _DigitalChannelModel *channels = digital->channelModel();
+    select(digital->tableView(), 0);
+    QCOMPARE(digital->channelPanel()->shownRow(), 0);
+    groupPage->view()->setCurrentIndex(groupPage->model()->index(0, 0));
+    groupPage->deleteButton()->click();
+    QCOMPARE(groupPage->model()->rowCount(), groups - 1);
+    QCOMPARE(int(channels->rowAt(0)->receivGroup), expected);
+
+    digital->channelPanel()->applyButton()->click();
+    QCOMPARE(watcher->count(), 0);
+    QCOMPARE(int(channels->rowAt(0)->receivGroup), expected);
+    QCOMPARE(channels->data(channels->index(0, DchReceivGroup)).toString(),
+             expected == 255 ? QStringLiteral("Откл.") : QString::number(expected + 1));
+    // What a save writes: the group whose member is contact 1, or none.
+    RadioConfig stored;
+    models.store(stored);
+    ListVersionBlocks table;
+    table.prepareForSave(0);
+    stored.fixReferencesBeforeEncode(table);
+    const quint8 saved = stored.digitalChannel.entries[0].receivGroup;
+    QCOMPARE(int(saved), expected);
+    if (saved != 255)
+        QCOMPARE(int(stored.receivGroups.entries[saved].contacts[0]), 1);
 }
 
 void TestChannelPages::positionsFollowTheOtherPages()
