@@ -287,6 +287,16 @@ private slots:
         QCOMPARE(bytesText(stored().maxSendInterval), parts);
     }
 
+    // The panel's interval editor takes and gives its parts through a QVariant.
+    void anIntervalTravelsInAVariant()
+    {
+        QVERIFY(raw(ConfigNetRecord::ColSendInterval).canConvert<DurationParts>());
+        const DurationParts parts{1, 2, 3, 4};
+        const QVariant v = QVariant::fromValue(parts);
+        QVERIFY(v.canConvert<DurationParts>());
+        QCOMPARE(v.value<DurationParts>(), parts);
+    }
+
     void anIntervalMustHaveFourParts_data()
     {
         QTest::addColumn<QVariant>("value");
