@@ -15,9 +15,12 @@ void WholeFileWriter::setFlushForTesting(Flush flush)
     flushOverride() = std::move(flush);
 }
 
-WholeFileWriter::Result WholeFileWriter::write(const QString &path, const QByteArray &content)
+WholeFileWriter::Result WholeFileWriter::write(const QString &path, const QByteArray &content,
+                                               FolderRefusal refusal)
 {
     QSaveFile file(path);
+    // Qt writes in place only when making the temporary file fails with EACCES.
+    file.setDirectWriteFallback(refusal == WriteInPlaceWhenFolderRefuses);
     if (!file.open(QIODevice::WriteOnly))
         return OpenFailed;
     // QSaveFile::commit() does not see a failed final flush of its buffer (a file smaller than

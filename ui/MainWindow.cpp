@@ -2,6 +2,7 @@
 
 #include "core/ConfigFile.h"
 #include "core/RadioConfig.h"
+#include "core/RegularFile.h"
 #include "core/WholeFileWriter.h"
 #include "editing/ChoiceListModel.h"
 #include "link/ComPorts.h"
@@ -419,7 +420,7 @@ void MainWindow::loadConfigFile(const QString &path)
         table.entry(i).blockPresent = 0;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!RegularFile::openForReading(file)) {
         QMessageBox::warning(this, QStringLiteral("Загрузка конфигурации"),
                              QStringLiteral("Ошибка открытия конфигурации"), QMessageBox::Ok);
         return;

@@ -9,6 +9,7 @@
 #include "channels/AnalogSignalRecord.h"
 #include "channels/FrequencyGrid.h"
 #include "channels/_AnalogSignalModel.h"
+#include "core/RegularFile.h"
 #include "core/SettingsContainer.h"
 #include "core/WholeFileWriter.h"
 #include "editing/ListModelBase.h"
@@ -911,11 +912,14 @@ bool MyUi_MainWindow::buildSettings(QByteArray &out)
 void MyUi_MainWindow::saveSettings(const QString &fileName)
 {
     QByteArray content;
-    if (!buildSettings(content) || content == lastSettings)
+    // A pipe, a device or a folder in the file's place was not read either: it stays as it is.
+    if (!buildSettings(content) || content == lastSettings || RegularFile::isOtherKind(fileName))
         return;
     // Written whole or not at all: a crash or a full disk never leaves a truncated file. Nobody
-    // is there to tell at exit; the old file stays.
-    if (WholeFileWriter::write(fileName, content) == WholeFileWriter::Written)
+    // is there to tell at exit; the old file stays. Only in a folder that refuses new files is
+    // the file rewritten in place, as the settings would be lost otherwise.
+    if (WholeFileWriter::write(fileName, content, WholeFileWriter::WriteInPlaceWhenFolderRefuses) ==
+        WholeFileWriter::Written)
         lastSettings = content;
 }
 
@@ -923,7 +927,7 @@ void MyUi_MainWindow::loadSettings(const QString &fileName)
 {
     QFile file(fileName);
     QByteArray data;
-    if (file.exists() && file.open(QIODevice::ReadOnly)) {
+    if (RegularFile::openForReading(file)) {
         data = file.readAll();
         file.close();
     }
