@@ -150,9 +150,7 @@ private slots:
     {
         const QByteArray old = SettingsFile::magic() + SettingsFile::comName(-1);
         SettingsFile::write(settingsPath(), old);
-        QVERIFY(QFile::setPermissions(settingsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                          QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                                          QFileDevice::ReadOther | QFileDevice::WriteOther));
+        QVERIFY(RefusingFolder::letAnyoneWrite(settingsPath()));
         MessageBoxWatcher boxes;
         auto w = std::make_unique<MainWindow>();
         w->uiObject()->addRecentFile(QStringLiteral("/tmp/a.tv520k"));
@@ -181,9 +179,7 @@ private slots:
         const QString path = QDir(folderPath).filePath(QStringLiteral("old.tv520k"));
         const QByteArray old(5000, '\x5A');
         SettingsFile::write(path, old);
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                                QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                                                QFileDevice::WriteOther));
+        QVERIFY(RefusingFolder::letAnyoneWrite(path));
         MessageBoxWatcher boxes;
         MainWindow w;
         {

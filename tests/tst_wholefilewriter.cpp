@@ -28,9 +28,7 @@ class WholeFileWriterTest : public QObject
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("old");
         f.close();
-        QVERIFY(QFile::setPermissions(target(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                                    QFileDevice::ReadOther | QFileDevice::WriteOther));
+        QVERIFY(RefusingFolder::letAnyoneWrite(target()));
     }
 
     QStringList files() const { return QDir(dir->path()).entryList(QDir::Files | QDir::Hidden); }

@@ -32,6 +32,12 @@ RefusingFolder::~RefusingFolder()
     QFile::setPermissions(folder, kReadAndSearch | QFileDevice::WriteOwner);
 }
 
+bool RefusingFolder::letAnyoneWrite(const QString &file)
+{
+    return QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                           QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+}
+
 bool RefusingFolder::refuses() const
 {
     QFile probe(QDir(folder).filePath(QStringLiteral(".refusing-folder-probe")));

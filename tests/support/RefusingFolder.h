@@ -16,6 +16,8 @@ public:
     bool refuses() const;
     // As root: whether the file-system uid became nobody's.
     bool switchedToNobody() const { return uidSwitched; }
+    // Lets anyone read and write the file, so it stays writable in place whatever the uid.
+    static bool letAnyoneWrite(const QString &file);
 
 private:
     QString folder;
