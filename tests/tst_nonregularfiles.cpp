@@ -18,7 +18,7 @@
 
 // Settings and configuration paths that are not regular files (a pipe, a link to a device), and
 // a settings file in a folder that refuses new files.
-class SpecialFilesTest : public QObject
+class NonRegularFilesTest : public QObject
 {
     Q_OBJECT
 
@@ -195,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SpecialFilesTest)
-#include "tst_specialfiles.moc"
+QTEST_MAIN(NonRegularFilesTest)
+#include "tst_nonregularfiles.moc"
