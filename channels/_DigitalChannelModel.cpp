@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QTableView>
+#include <algorithm>
 
 namespace {
 constexpr int kLeft = Qt::AlignLeft | Qt::AlignVCenter;

@@ -1,9 +1,12 @@
-#include "ui/MainWindow.h"
+// Settings and configuration paths that are not regular files (a pipe, a link to a device), and
+// a settings file in a folder that refuses new files.
+
 #include "support/MessageBoxWatcher.h"
 #include "support/PipeOpenWatcher.h"
 #include "support/RefusingFolder.h"
 #include "support/SettingsFile.h"
 #include "support/TestEnvironment.h"
+#include "ui/MainWindow.h"
 #include "ui/MyUi_MainWindow.h"
 
 #include <QAction>
@@ -16,8 +19,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Settings and configuration paths that are not regular files (a pipe, a link to a device), and
-// a settings file in a folder that refuses new files.
 class NonRegularFilesTest : public QObject
 {
     Q_OBJECT
